@@ -1,0 +1,7 @@
+#include "runtime/core/reflection.h"
+
+namespace Morwick {
+
+void RegisterBooksTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace Morwick

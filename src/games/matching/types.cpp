@@ -1,0 +1,7 @@
+#include "runtime/core/reflection.h"
+
+namespace Morwick {
+
+void RegisterMatchingTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace Morwick

@@ -1,0 +1,7 @@
+#include "runtime/core/reflection.h"
+
+namespace Morwick {
+
+void RegisterPhonicsTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace Morwick

@@ -1,0 +1,7 @@
+#include "runtime/core/reflection.h"
+
+namespace Morwick {
+
+void RegisterVideoTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace Morwick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/core/time.h"
+
+namespace Morwick {
+
+/// One run of the runtime. Its end quits the components, finishes pending work and resets all per-run state.
+class FrameLoop {
+public:
+    FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
+
+    /// Runs one frame, all its phases in order.
+    void Step(float seconds = Time::FrameSeconds);
+};
+
+}  // namespace Morwick
