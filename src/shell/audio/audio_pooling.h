@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/scene/component.h"
+
+namespace Morwick {
+
+class AudioClip;
+class AudioSource;
+
+/// Lets short sounds overlap, each on a source of its own. A source's object is named after its clip while it plays.
+class AudioPooling final : public Component {
+public:
+    static void Describe(Type<AudioPooling>& type);
+
+    /// Never refuses: the pool grows when all its sources are busy.
+    void PlaySoundOneShot(const Asset<AudioClip>& clip);
+
+private:
+    void OnCreated() override;
+
+    Handle<AudioSource> CreateAudioSource();
+    Step ReleaseWhenSilent(Handle<AudioSource> source);
+
+    int _poolCapacity = 3;
+    float _delayToRelease = 0.1F;  ///< Seconds between two checks of a playing source.
+    std::vector<Handle<AudioSource>> _freeSources;
+};
+
+}  // namespace Morwick
