@@ -1,0 +1,1 @@
+"""Generators: each module here adds content that takes more than repetition. See docs/content.md."""
