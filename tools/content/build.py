@@ -2,6 +2,7 @@
 """Turns content/ into a manifest and files addressed by key. See docs/content.md."""
 
 import argparse
+import importlib
 import os
 import sys
 from pathlib import Path
@@ -11,6 +12,11 @@ from contentbuild.output import OutputFolder, fingerprint
 
 TOOLS = Path(__file__).resolve().parent
 ROOT = TOOLS.parent.parent
+
+
+def load_generators():
+    paths = sorted((TOOLS / "generators").glob("[!_]*.py"))
+    return [importlib.import_module(f"generators.{path.stem}") for path in paths]
 
 
 def main():
@@ -34,9 +40,8 @@ def main():
         from contentbuild.jobs import JobRunner
 
         try:
-            content = Content(options.source.resolve(), JobRunner(options.cache.resolve(), options.jobs))
-            content.load_generators(TOOLS / "generators")
-            entries = content.build()
+            runner = JobRunner(options.cache.resolve(), options.jobs)
+            entries = Content(options.source.resolve(), runner, load_generators()).build()
         except ContentError as error:
             print(error, file=sys.stderr)
             return 1

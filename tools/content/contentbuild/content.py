@@ -1,8 +1,6 @@
 """The build itself, and the interface that generators see."""
 
-import importlib
 import json
-import sys
 from collections import namedtuple
 from pathlib import Path
 
@@ -25,14 +23,14 @@ def _as_maps(value, where):
 class Content:
     """Hands every document to the handler of its kind, and collects the assets that they add."""
 
-    def __init__(self, folder, runner):
+    def __init__(self, folder, runner, generators):
         self.folder = folder
         #: The place of the document being handled, which is blamed for the faults of whatever is added meanwhile.
         self.where = None
         self._runner = runner
         self._expander = Expander()
         self._assets = {}
-        self._generators = []
+        self._generators = generators
         self.pictures = Pictures(self)
         self._configurations = documents.Configurations(self)
         self._translations = documents.Translations(self)
@@ -98,13 +96,6 @@ class Content:
 
     # The build.
 
-    def load_generators(self, folder):
-        for path in sorted(folder.glob("[!_]*.py")):
-            name = f"generators.{path.stem}"
-            if str(folder.parent) not in sys.path:
-                sys.path.append(str(folder.parent))
-            self._generators.append(importlib.import_module(name))
-
     def build(self):
         """Returns the output's entries by key."""
         claimed = {kind: [] for generator in self._generators for kind in getattr(generator, "KINDS", ())}
@@ -116,6 +107,8 @@ class Content:
         for generator in self._generators:
             own = [document for kind in getattr(generator, "KINDS", ()) for document in claimed[kind]]
             self.where = f"tools/content/generators/{Path(generator.__file__).name}"
+            if hasattr(generator, "KINDS") and not own:
+                continue
             try:
                 generator.generate(self, own)
             except ContentError as error:
