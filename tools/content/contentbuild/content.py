@@ -4,7 +4,7 @@ import json
 from collections import namedtuple
 from pathlib import Path
 
-from . import documents, fonts, source, speech
+from . import documents, fonts, sounds, source, speech
 from .errors import ContentError, located, suggest
 from .expand import Expander
 from .output import Entry, data_entry
@@ -43,11 +43,17 @@ class Content:
             "picture": self.pictures.add_picture,
             "voice": lambda document: speech.add_voice(self, document),
             "voices": lambda document: speech.add_voices(self, document),
+            "sound": lambda document: sounds.add_sound(self, document),
+            "music": lambda document: sounds.add_sound(self, document),
         }
 
     # For generators.
 
+    def rows(self, table):
+        return self.table(table)["rows"]
+
     def table(self, name):
+        """A whole table: its `rows` and whatever other members it has."""
         return self._expander.table(name)
 
     def add(self, document):

@@ -72,11 +72,11 @@ class Expander:
             raise ContentError(f"fragment '{first['fragment']}' is also defined at {first.where()}", document.where())
 
     def add_table(self, document):
-        document.allow("table", "order", "rows")
+        document.need("rows")
         self._table_documents.setdefault(str(document["table"]).replace("-", "_"), []).append(document)
 
     def table(self, name):
-        """A table's rows. They are expanded on first use, so one table can be made from another in any file."""
+        """A table's `rows` and other members. They are expanded on first use, so tables can be made from tables."""
         name = name.replace("-", "_")
         if name not in self._tables:
             if name not in self._table_documents:
@@ -85,11 +85,14 @@ class Expander:
                 raise ContentError(f"table '{name}' is made from itself")
             self._tables_being_read.add(name)
             documents = sorted(self._table_documents[name], key=lambda document: document.get("order", 0))
-            parts = [self._members(document, {}).need("rows") for document in documents]
+            documents = [self._members(document, {}) for document in documents]
+            table = documents[0].like(member for document in documents for member in document.items())
+            parts = [document.need("rows") for document in documents]
             if all(isinstance(part, dict) for part in parts):
-                self._tables[name] = {key: row for part in parts for key, row in part.items()}
+                table["rows"] = {key: row for part in parts for key, row in part.items()}
             else:
-                self._tables[name] = [row for part in parts for row in part]
+                table["rows"] = [row for part in parts for row in part]
+            self._tables[name] = table
         return self._tables[name]
 
     def expand(self, value, scope):

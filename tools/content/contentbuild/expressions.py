@@ -97,12 +97,12 @@ class Evaluator:
     def evaluate(self, text, scope):
         try:
             code, names = _compile(text)
-            variables = {"__builtins__": STANDARD_NAMES, "_member": _member}
+            variables = {"__builtins__": STANDARD_NAMES, "_member": _member, "table": self._read_table}
             for name in names:
                 if name in scope:
                     variables[name] = scope[name]
                 elif name in self._table_names:
-                    variables[name] = self._read_table(name)
+                    variables[name] = self._read_table(name)["rows"]
             return eval(code, variables)
         except NameError as error:
             hint = suggest(error.name, [*scope, *self._table_names])

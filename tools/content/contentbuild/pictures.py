@@ -80,6 +80,8 @@ class Pictures:
 
     def finish(self):
         for key, drawing in self._drawings.items():
+            if 'data-sprite="false"' in (drawing.text or ""):
+                continue
             self._content.where = drawing.where
             try:
                 job = self.render(drawing.text or self.text(drawing.original, (key,)), **drawing.options)
