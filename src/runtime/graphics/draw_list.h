@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+
+#include "runtime/graphics/material.h"
+#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/sprite.h"
+
+namespace Morwick {
+
+/// What is to be drawn, back to front. Neighbours with the same texture and material become one draw call, and what is
+/// transparent or out of view is left out. Positions are in the world, or in screen pixels for an overlay.
+///
+/// An empty texture stands for the material's `_MainTex`, or else white; an empty material for plain blending.
+class DrawList {
+public:
+    /// The part of the world that is in view, and the screen pixels that one unit of it takes.
+    Rect View() const { return _view; }
+    float ScreenPixelsPerUnit() const;
+
+    void AddQuad(const Quad& quad, const Asset<Texture>& texture, const Asset<Material>& material = nullptr);
+    /// The same for a quad in an object's own space.
+    void AddQuad(Quad quad, const Mat4& toWorld, const Asset<Texture>& texture,
+                 const Asset<Material>& material = nullptr);
+    void AddMesh(const Mesh& mesh, const Mat4& toWorld, const Asset<Texture>& texture,
+                 const Asset<Material>& material = nullptr);
+    /// Stretches a sprite over `rect` of an object's own space. A negative width or height mirrors it.
+    void AddSprite(const Sprite& sprite, Rect rect, const Mat4& toWorld, Color color,
+                   const Asset<Material>& material = nullptr);
+
+    /// Until `PopClip`, cuts everything to a convex outline, such as a turned rectangle. Clips nest. They are worked
+    /// out before drawing and cost no draw call, so prefer one to a mask.
+    void PushClip(const std::array<Vec2, 4>& corners);
+    void PopClip();
+
+    /// What is added between `BeginMask` and `EndMask` is not shown, but makes a shape of its texels that are at least
+    /// half opaque. Until `PopMask`, only what lies inside that shape (or outside it) is drawn. Masks nest.
+    void BeginMask();
+    void EndMask(bool showInside = true);
+    void PopMask();
+
+    // For the frame's renderer.
+
+    /// What a batch does with the stencil buffer, at the level `Batch::stencilLevel`.
+    enum class Stencil : std::uint8_t { Ignore, Test, Raise, Lower };
+
+    /// One draw call.
+    struct Batch {
+        Asset<Texture> texture;
+        Asset<Material> material;
+        bool opaque = false;  ///< Needs no blending.
+        Stencil stencil = Stencil::Ignore;
+        int stencilLevel = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+
+    /// Empties the list, to show `view` in a rectangle of `pixels`.
+    void Begin(Rect view, Vec2 pixels);
+    const Mesh& Geometry() const { return _mesh; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    /// Whether it starts with something opaque that fills the view, so that nothing beneath need be drawn or cleared.
+    bool CoversView() const { return _coversView; }
+
+private:
+    struct Mask {
+        std::size_t firstBatch = 0, endBatch = 0;
+        bool raisedLevel = false;
+        bool showInside = true;
+    };
+
+    void AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture, const Asset<Material>& material);
+    Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
+    void RepeatShape(const Mask& mask, Stencil stencil, int level);
+
+    Rect _view;
+    Vec2 _pixels{0};
+    Mesh _mesh;
+    std::vector<Batch> _batches;
+    std::vector<std::array<Vec2, 4>> _clips;
+    std::vector<Mask> _masks;
+    std::vector<Vertex> _clipped, _clipScratch;
+    int _stencilLevel = 0;
+    bool _shapingMask = false;
+    bool _coversView = false;
+};
+
+}  // namespace Morwick

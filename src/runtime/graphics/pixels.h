@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/math.h"
+
+namespace Morwick {
+
+/// A picture in main memory, with straight alpha. Row 0 is the bottom one. Usable on any thread.
+class Pixels {
+public:
+    Pixels() = default;
+    explicit Pixels(Vec2i size, Color32 fill = {});
+    /// Takes rows of R, G, B, A bytes. Throws `ArgumentError` when their number doesn't match the size.
+    Pixels(Vec2i size, std::vector<std::uint8_t> rgba);
+
+    /// From the bytes of a PNG or JPG file. Throws `FormatError`.
+    static Pixels Decode(std::string_view file);
+    /// Throws `FormatError` naming the file, also when it can't be read.
+    static Pixels FromFile(const std::string& path);
+    std::string EncodePng() const;
+    std::string EncodeJpg(int quality = 75) const;
+
+    Vec2i Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    bool IsEmpty() const { return _rgba.empty(); }
+
+    /// All pixels, row after row.
+    std::span<Color32> All();
+    std::span<const Color32> All() const;
+    /// Throws `std::out_of_range` outside the picture.
+    Color32& At(int x, int y);
+    Color32 At(int x, int y) const;
+
+    /// A copy of a rectangle. Throws `std::out_of_range` unless it lies inside the picture, as does `SetBlock`.
+    Pixels Block(Vec2i origin, Vec2i size) const;
+    void SetBlock(Vec2i origin, const Pixels& block);
+
+    /// Blends the four pixels nearest to a point given in fractions of the size; the edges extend outwards.
+    Color SampleBilinear(Vec2 uv) const;
+
+    bool operator==(const Pixels&) const = default;
+
+private:
+    void RequireInside(Vec2i origin, Vec2i size) const;
+
+    Vec2i _size{0};
+    std::vector<std::uint8_t> _rgba;
+};
+
+}  // namespace Morwick

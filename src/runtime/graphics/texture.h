@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/core/resource.h"
+#include "runtime/core/workers.h"
+#include "runtime/graphics/pixels.h"
+
+namespace Morwick {
+
+struct GpuTexture;
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+struct TextureOptions {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = false;
+    bool opaque = false;  ///< Promises that no pixel is transparent, which lets it be drawn without blending.
+};
+
+/// A picture that can be drawn. Shaders sample it with premultiplied alpha. Always hold one as an `Asset`.
+///
+/// One that comes from a file keeps no pixels in memory: it is decoded off the frame loop when it is prepared or first
+/// drawn, and again if it was left unused for so long that the device dropped it.
+class Texture : public Resource {
+public:
+    explicit Texture(Pixels pixels, TextureOptions options = {});
+    Texture(std::string path, Vec2i size, TextureOptions options);
+    ~Texture() override;
+
+    Vec2i Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    const TextureOptions& Options() const { return _options; }
+
+    /// A copy of its pixels. For a texture from a file this decodes it, so read once. Throws `FormatError`.
+    virtual Pixels ReadPixels() const;
+    /// Replaces all pixels; the size may change.
+    void SetPixels(Pixels pixels);
+    /// Replaces a rectangle of a texture that was made from pixels. Only the changed rows are sent to the device.
+    void SetBlock(Vec2i origin, const Pixels& block);
+
+    /// Differs after every change of the picture, and between any two textures.
+    std::uint64_t Revision() const { return _revision; }
+
+    void Prepare() override;
+    bool IsReady() const override;
+    /// Frees the memory of a texture from a file until it is next drawn.
+    void Unload();
+
+protected:
+    Texture(Vec2i size, TextureOptions options);
+
+private:
+    friend class Device;
+
+    Vec2i _size;
+    TextureOptions _options;
+    std::uint64_t _revision;
+    std::string _path;
+    Pixels _pixels;
+    Vec2i _changedRows{0};  ///< From the first up to, but without, the second.
+    std::optional<Decoded<Pixels>> _decoding;
+    bool _unreadable = false;
+    mutable std::shared_ptr<GpuTexture> _gpu;
+};
+
+/// A texture that is drawn into (see `CommandList`). It starts transparent, and has no depth.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vec2i size, TextureOptions options = {}) : Texture(size, options) {}
+
+    Pixels ReadPixels() const override;
+};
+
+}  // namespace Morwick
