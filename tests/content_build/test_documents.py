@@ -10,12 +10,16 @@ class DocumentsTest(BuildTest):
             asset: game ${letter}
             type: Game
             scene: ${letter}
-            list: [first, {for: "i, row in enumerate(rows)", each: [${i / 2}, words/${row.word}]}, splice: ${'ab'.split()}]
+            list:
+              - first
+              - {for: "i, row in enumerate(rows)", each: [${i / 2}, words/${row.word}]}
+              - splice: ${table('pairs').extras}
             map: {for: row in rows, ${row.word}: ${{'n': len(row.word)}}}
             extra: {if: len(rows) > 1, each: true}
             """)
         self.write("z.yaml", """
             table: pairs
+            extras: [ab]
             rows: [{letter: N, word: no}, {letter: N, word: nut}, {letter: O, word: on}, {letter: Y, word: yes}]
             """)
         self.build()

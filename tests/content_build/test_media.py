@@ -1,6 +1,7 @@
 import shutil
 import subprocess
 
+import numpy
 from PIL import Image
 
 from fixture import BuildTest
@@ -49,6 +50,17 @@ class MediaTest(BuildTest):
         self.file("same").write_text("damaged")
         self.build()
         self.assertEqual(self.json("same"), {"name": "same"})
+
+    def test_music_fills_its_bars_and_rings_on_into_its_start(self):
+        tune = "music: tune\ntempo: 240\ntracks: [{instrument: vibraphone, notes: %s}]"
+        self.write("a.yaml", tune % "r:4 | r:3 C5:1 |")
+        self.build()
+        self.assertEqual(self.assets["tune"]["length"], 2)
+        command = ["ffmpeg", "-v", "error", "-i", self.file("tune"), "-ac", "1", "-f", "f32le", "-"]
+        samples = numpy.frombuffer(subprocess.check_output(command), "<f4")
+        self.assertAlmostEqual(samples[:500].std() / samples[-500:].std(), 1, delta=0.5)
+        self.write("a.yaml", tune % "r:4 | r:2 C5:1 |")
+        self.assertIn("a.yaml:1: error: tune: bar 2 does not have 4 beats", self.run_build().stderr)
 
     def test_clips_are_reproducible_and_a_recording_replaces_one(self):
         self.write("a.yaml", "voices: {voice/a: '{name:A} is for ant.', voice/b: Hello}")

@@ -15,20 +15,21 @@ LETTER_NAMES = {
     "w": "d ah1 b ax l y uw", "x": "eh1 k s", "y": "w ay1", "z": "z iy1",
 }  # fmt: skip
 
-# Sounds that can be held are repeated to hold them; the others need a short vowel to be heard at all.
+# The voice needs a vowel to lean most consonants on; it is cut short afterwards. "hh" gives k and p their puff.
 LETTER_SOUNDS = {
-    "a": "ae1", "b": "b ah1", "c": "k ah1", "d": "d ah1", "e": "eh1", "f": "f f ah1", "g": "g ah1", "h": "hh ah1",
-    "i": "ih1", "j": "jh ah1", "k": "k ah1", "l": "l l ah1", "m": "m m m", "n": "n n n", "o": "aa1", "p": "p ah1",
-    "q": "k w ah1", "r": "r r ah1", "s": "s s s", "t": "t ah1", "u": "ah1", "v": "v v ah1", "w": "w ah1",
-    "x": "k s s", "y": "y ah1", "z": "z z ah1",
+    "a": "ae1", "b": "b ah1", "c": "k hh ah1", "d": "d ah1", "e": "eh1", "f": "f ah1", "g": "g ah1", "h": "hh ah1",
+    "i": "ih1", "j": "jh ah1", "k": "k hh ah1", "l": "l ah1", "m": "m ah1", "n": "n ah1", "o": "aa1", "p": "p hh ah1",
+    "q": "k w ah1", "r": "r ah1", "s": "s", "t": "t ah1", "u": "ah1", "v": "v ah1", "w": "w ah1",
+    "x": "k s", "y": "y ah1", "z": "z ah1",
 }  # fmt: skip
 
 #: The app's text widget counts words by the same rule: letters and digits, with inner apostrophes and hyphens.
 WORD = re.compile(r"[^\W_]+(?:['’-][^\W_]+)*")
 _TOKEN = re.compile(rf"\{{(?P<kind>\w+):\s*(?P<value>[^{{}}|]*)(?:\|(?P<shown>[^{{}}]*))?\}}|{WORD.pattern}")
 
-#: `phonemes` is None where the voice's own dictionary decides; `pause` is the punctuation that follows.
-Word = namedtuple("Word", "text phonemes pause")
+#: `phonemes` is None where the voice's own dictionary decides; `pause` is the punctuation that follows;
+#: `leans_on_vowel` marks a consonant's sound whose vowel is only a prop.
+Word = namedtuple("Word", "text phonemes pause leans_on_vowel", defaults=[False])
 
 
 def syllables(phonemes):
@@ -68,7 +69,9 @@ def words(text):
         pause = gap[0] if gap else ""
         if match["kind"]:
             value = match["value"].strip()
-            result.append(Word(match["shown"] or value, _marked_word(match["kind"], value), pause))
+            phonemes = _marked_word(match["kind"], value)
+            leans_on_vowel = match["kind"] == "sound" and phonemes.endswith(" ah1")
+            result.append(Word(match["shown"] or value, phonemes, pause, leans_on_vowel))
         else:
             result.append(Word(match[0], None, pause))
     return result

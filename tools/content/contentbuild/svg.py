@@ -97,7 +97,8 @@ def resolve(text, art, icons, name="the SVG"):
         if scheme not in ("picture", "art"):
             continue
         if target not in borrowed:
-            borrowed[target] = _icon(key, icons.folder) if scheme == "picture" else resolve(art[key], art, icons, target)
+            is_icon = scheme == "picture"
+            borrowed[target] = _icon(key, icons.folder) if is_icon else resolve(art[key], art, icons, target)
         drawing = copy.deepcopy(borrowed[target])
         _prefix_ids(drawing, f"use{sum(1 for _ in root.iter())}-")
         use.attrib.pop("href", None)

@@ -12,7 +12,13 @@ from .jobs import batched, depends_on, run_tool
 _LEVEL = -17
 _LEAD, _TAIL = 0.03, 0.08
 
-# Prints "clip token start end" for each word that a token stands for: "21" is two.
+_PROP_VOWEL = 0.16
+
+# The voice all but swallows these, and they are what a child has to hear. In decibels.
+_BOOSTS = {"f": 10, "th": 8, "k": 8, "p": 8, "hh": 6, "t": 4}
+
+# Prints "phone clip name start end" for each phone, and "word clip token start end" for each word that a token stands
+# for: "21" is two.
 _PRELUDE = """
 (voice_cmu_us_slt_arctic_hts)
 (set! standard_params hts_engine_params)
@@ -20,6 +26,11 @@ _PRELUDE = """
   (set! hts_engine_params (cons (list "-r" speed) standard_params))
   (let ((utterance (utt.synth (eval (list 'Utterance 'Text text)))) (index 0) (token nil))
     (utt.save.wave utterance file 'riff)
+    (mapcar
+      (lambda (phone)
+        (format t "phone %d %s %f %f\\n" clip (item.name phone)
+          (item.feat phone "segment_start") (item.feat phone "end")))
+      (utt.relation.items utterance 'Segment))
     (set! token (utt.relation.first utterance 'Token))
     (while token
       (mapcar
@@ -41,6 +52,36 @@ def _token(word, script):
     entry = " ".join(f"(({' '.join(phones)}) {stress})" for phones, stress in phonetics.syllables(word.phonemes))
     script.append(f'(lex.add.entry \'("{name}" n ({entry})))')
     return name + word.pause
+
+
+def _without_rumble(samples, rate):
+    """The voice booms where its pitch drops at the end of a phrase."""
+    size = 1 << len(samples).bit_length()
+    gain = numpy.interp(numpy.fft.rfftfreq(size, 1 / rate), (70, 150, 400), (0, 0.5, 1))
+    return numpy.fft.irfft(numpy.fft.rfft(samples, size) * gain)[: len(samples)]
+
+
+def _enunciated(samples, rate, phones, words, timings):
+    """Lifts weak consonants, cuts prop vowels short, and silences the faint hum before and after the speech."""
+    times = numpy.arange(len(samples)) / rate
+    gain = numpy.interp(times, (timings[0][1] - 0.05, timings[0][1]), (0, 1))
+    gain *= numpy.interp(times, (timings[-1][2], timings[-1][2] + 0.1), (1, 0))
+    levels = audio.loudness(samples, rate)
+    # Only what is quiet is lifted, since a loud vowel often starts within its consonant's span.
+    room = numpy.interp(times, (numpy.arange(len(levels)) + 0.5) / 100, levels.max() / 5 / (levels + 1e-6))
+    for name, start, end in phones:
+        if name in _BOOSTS:
+            span = slice(round(start * rate), round(end * rate))
+            boost = numpy.clip(room[span], 1, audio.decibels(_BOOSTS[name]))
+            gain[span] *= 1 + audio.faded(boost - 1, rate, 0.005, 0.005)
+    for word, (_, _, end) in zip(words, timings):
+        if word.leans_on_vowel:
+            vowel = max(start for _, start, _ in phones if start < end)
+            cut = vowel + _PROP_VOWEL
+            if cut < end:
+                afterwards = 0 if word is words[-1] else 1
+                gain *= numpy.interp(times, (cut - _PROP_VOWEL / 2, cut, end, end + 0.03), (1, 0, 0, afterwards))
+    return samples * gain
 
 
 def _finish(folder, samples, rate, timings, max_gain):
@@ -71,8 +112,12 @@ def speak(calls):
     (workplace / "speak.scm").write_text("\n".join(script))
 
     spans = {}
+    phones = [[] for _ in calls]
     for line in run_tool("festival", "--batch", "speak.scm", cwd=workplace).decode().splitlines():
-        if line.startswith("word "):
+        if line.startswith("phone "):
+            _, clip, name, start, end = line.split()
+            phones[int(clip)].append((name, float(start), float(end)))
+        elif line.startswith("word "):
             _, clip, token, start, end = line.split()
             if float(end) > 0:
                 spans.setdefault((int(clip), int(token)), [float(start), 0])[1] = float(end)
@@ -88,9 +133,7 @@ def speak(calls):
             rate = file.getframerate()
             samples = numpy.frombuffer(file.readframes(file.getnframes()), "<i2") / 32768
         (folder / "speech.wav").unlink()
-        # The voice's pauses hum faintly, which would count as sound next to a soft "sss".
-        samples[: round(max(0, timings[0][1] - 0.05) * rate)] = 0
-        samples[round((timings[-1][2] + 0.1) * rate) :] = 0
+        samples = _enunciated(_without_rumble(samples, rate), rate, phones[index], words, timings)
         infos.append(_finish(folder, samples, rate, timings, max_gain=18))
     return infos
 
