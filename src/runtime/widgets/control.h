@@ -17,7 +17,7 @@ public:
 
     /// Its own switch.
     bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     /// Enabled, interactable, and not locked by a canvas group.
     bool TakesInput() const;
 
@@ -26,8 +26,11 @@ public:
 protected:
     explicit Control(float pressScale = 0.9F) : _pressScale(pressScale) {}
 
+    /// A class that overrides this calls it too.
+    void OnCreated() override;
+
 private:
-    friend class ControlLooks;
+    void ShowLock();
 
     bool _interactable = true;
     float _lockedAlpha = 0.5F;
@@ -36,12 +39,12 @@ private:
 
 /// Squashes the pressed controls for as long as it exists. The frame loop holds one only while it draws, so the squash
 /// neither fights other changes of scale nor shrinks the target under the finger.
-class ControlLooks {
+class PressSquash {
 public:
-    ControlLooks();
-    ControlLooks(const ControlLooks&) = delete;
-    ControlLooks& operator=(const ControlLooks&) = delete;
-    ~ControlLooks();
+    PressSquash();
+    PressSquash(const PressSquash&) = delete;
+    PressSquash& operator=(const PressSquash&) = delete;
+    ~PressSquash();
 
 private:
     std::vector<std::pair<Handle<SceneObject>, Vec3>> _trueScales;

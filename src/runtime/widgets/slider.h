@@ -35,7 +35,7 @@ public:
     Event<> OnReleased;
 
 protected:
-    void OnCreated() override { SetValueSilently(_value); }
+    void OnCreated() override;
 
 private:
     void MoveTo(Vec2 screenPoint);

@@ -12,7 +12,7 @@ class Label;
 /// One line of text that the user edits after tapping it.
 class TextInput : public Control, public ITextReceiver {
 public:
-    /// Fields: `text`, `label` (left-aligned, without wrapping or rich text), `placeholder` (an object that is active
+    /// Fields: `text`, `label` (left-aligned), `placeholder` (an object that is active
     /// while the text is empty), `characterLimit` (0 for none), `OnValueChanged`, `OnSubmit`.
     static void Describe(Type<TextInput>& type);
 
@@ -37,16 +37,19 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    void Replace(std::size_t from, std::size_t to, const std::string& text);
+    /// Puts `text` in place of the characters from `from` up to `to`, and the caret behind it.
+    void Replace(int from, int to, const std::string& text);
+    void MoveCaret(int caret);
     void ShowText();
+    void MakeCaretBar();
 
     std::string _text;
     Handle<Label> _label;
     Handle<SceneObject> _placeholder;
     int _characterLimit = 0;
 
-    std::size_t _caret = 0;       ///< In bytes.
-    std::size_t _firstShown = 0;  ///< In bytes: a long text scrolls to keep the caret in view.
+    int _caret = 0;       ///< In characters.
+    int _firstShown = 0;  ///< A long text scrolls to keep the caret in view.
     double _lastEditTime = 0;
     Handle<RectTransform> _caretBar;
 };
