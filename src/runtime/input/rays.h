@@ -12,6 +12,10 @@ namespace Morwick {
 class Raycaster : public Component {
 public:
     virtual std::optional<RayHit> Cast(Vec2 screenPoint) = 0;
+
+protected:
+    /// A class that overrides this calls it too.
+    void OnCreated() override;
 };
 
 /// Finds what lies under a point of the screen: graphics and colliders that are ray targets, in reverse draw order.
@@ -26,7 +30,7 @@ std::vector<RayHit> CastAll(Vec2 screenPoint);
 void IgnoreInterface(const Tracked& owner);
 void RestoreInterface();
 
-/// Where an object's middle is on the screen: that of its rectangle or collider, or else its position.
+/// Where an object's middle is on the screen: that of its collider or rectangle, or else its position.
 Vec2 ScreenPointOf(const SceneObject& object);
 /// A point of the screen in the world of the camera or canvas that shows `object`, at the object's depth.
 Vec3 WorldPointFor(const SceneObject& object, Vec2 screenPoint);

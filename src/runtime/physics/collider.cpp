@@ -65,7 +65,9 @@ struct PhysicsState {
 
 std::vector<Contact> FindContacts() {
     const auto colliders = Physics::Colliders();
-    const auto listens = [](const Handle<Collider>& collider) { return HasReceiver<ITriggerReceiver>(collider->Object()); };
+    const auto listens = [](const Handle<Collider>& collider) {
+        return HasReceiver<ITriggerReceiver>(collider->Object());
+    };
     if (std::ranges::none_of(colliders, listens)) return {};
 
     struct Placed {

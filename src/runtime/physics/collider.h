@@ -28,7 +28,7 @@ public:
     /// Two colliders report meeting when at least one of them is a trigger. True at first.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
-    /// Whether the pointer can hit it; it then sorts like the nearest thing drawn on its object. True at first.
+    /// Whether the pointer can hit it; it then sorts by the `DrawOrder` of its object. True at first.
     bool IsRayTarget() const { return _rayTarget; }
     void SetRayTarget(bool rayTarget) { _rayTarget = rayTarget; }
 

@@ -89,7 +89,8 @@ void TextInput::Replace(int from, int to, const std::string& text) {
     std::u32string characters = DecodeUtf8(_text).erase(from, to - from);
     std::u32string added = DecodeUtf8(text);
     std::erase_if(added, [](char32_t character) { return character < U' ' || character == U'\x7F'; });
-    if (_characterLimit > 0) added = added.substr(0, std::max(_characterLimit - static_cast<int>(characters.size()), 0));
+    if (_characterLimit > 0)
+        added = added.substr(0, std::max(_characterLimit - static_cast<int>(characters.size()), 0));
 
     const std::string result = EncodeUtf8(characters.insert(from, added));
     const bool changed = std::exchange(_text, result) != result;
