@@ -15,7 +15,8 @@ if(MOLD)
 endif()
 
 # Scene code gains nothing from more than -O1 and builds much faster with it; the hot libraries ask for OPTIMIZED.
-add_compile_options(-O1 -g1 -pipe -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-O1 -g1 -pipe -Wall -Wextra -Werror -Wno-missing-field-initializers
+                    -Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 
 option(PIMBLE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

@@ -29,8 +29,6 @@ namespace Detail {
 struct Routine;
 using RoutinePtr = std::shared_ptr<Routine>;
 
-void Resume(const RoutinePtr& routine);
-
 /// The outcome of a task, shared by its copies. An error that nobody looked at is logged at the end.
 struct Outcome {
     Outcome() = default;
@@ -77,11 +75,8 @@ protected:
 
 private:
     std::exception_ptr _error;
-    bool _ranToEnd = false;
 };
 
-/// Tells the scheduler that the routine is suspended, and so may be destroyed.
-void MarkSuspended(const RoutinePtr& routine);
 void ResumeWhenFinished(const RoutinePtr& routine, Outcome& outcome);
 
 template <class T>
@@ -274,7 +269,7 @@ void Post(std::function<void()> action);
 void RunFixedStepWaits();
 void RunTimedWaits();
 void RunEndOfFrameWaits();
-/// Destroys the routines that were stopped or lost their owner.
+/// Destroys the routines that were stopped or lost their owner. Never call it from inside one.
 void DropStopped();
 /// Destroys every routine, at the end of the run.
 void DropAll();

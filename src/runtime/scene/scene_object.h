@@ -55,7 +55,9 @@ public:
     // Tree. Sibling order is draw order.
 
     /// Null for a root.
-    SceneObject* Parent() const;
+    SceneObject* Parent() const { return _parent && !_parent->_holdsRoots ? _parent : nullptr; }
+    /// The parent, or for the root of a scene the object that holds all its roots.
+    SceneObject* Container() const { return _parent; }
     /// Becomes the last child of `parent`, or a root. Under a parent of scale 0 it keeps its local pose.
     void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
     /// The live list: copy it before a loop that destroys or moves children.
@@ -63,7 +65,7 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     /// Throws when the index is out of range.
     SceneObject& Child(int index) const;
-    /// A descendant by its path of names, such as "Panel/Close"; null when there is none.
+    /// A descendant by its path of names, such as "Panel/Close" (".." goes up); null when there is none.
     SceneObject* FindChild(std::string_view path) const;
     /// True for the object itself too.
     bool IsInside(const SceneObject& ancestor) const;
@@ -200,7 +202,7 @@ private:
     std::string _tag;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
-    bool _isWorldRoot = false;
+    bool _holdsRoots = false;
     bool _keptAcrossScenes = false;
     bool _destroying = false;
 

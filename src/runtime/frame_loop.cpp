@@ -1,0 +1,41 @@
+#include "runtime/frame_loop.h"
+
+#include "runtime/core/workers.h"
+#include "runtime/scene/world.h"
+#include "runtime/tween/tween.h"
+
+namespace Morwick {
+
+FrameLoop::FrameLoop() = default;
+
+FrameLoop::~FrameLoop() {
+    World::Instance().Quit();
+    Workers::WaitUntilIdle();
+    Workers::DeliverResults();
+    Scheduler::DropAll();
+    ResetPerRunState();
+}
+
+void FrameLoop::Step(float seconds) {
+    World& world = World::Instance();
+    Time::Advance(seconds);
+
+    world.RunStarts();
+    Workers::DeliverResults();
+
+    world.RunFixedUpdates();
+    Scheduler::RunFixedStepWaits();
+
+    world.RunUpdates();
+    Tweens::Advance();
+    Scheduler::RunTimedWaits();
+    world.RunLateUpdates();
+
+    world.RunStarts();
+
+    Scheduler::RunEndOfFrameWaits();
+    world.FreeDestroyed();
+    world.RunSceneReplacements();
+}
+
+}  // namespace Morwick
