@@ -40,7 +40,7 @@ SceneLoadingTaskGetter::SceneLoadingTaskGetter(Asset<SceneGroupListConfig> scene
       _sceneLoadingArgumentGetter(sceneLoadingArgumentGetter) {}
 
 std::optional<Task<>> SceneLoadingTaskGetter::GetSceneAssetLoadingTask(SceneType scene,
-                                                                       ILifetime& sceneLifetime) const {
+                                                                       const Lifetime& sceneLifetime) const {
     std::vector<Task<>> tasks;
     const SceneAssetTasks presets = FindPresets(scene);
     for (const auto& preset : presets) {

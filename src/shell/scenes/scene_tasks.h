@@ -10,7 +10,7 @@
 
 namespace Morwick {
 
-struct ILifetime;
+class Lifetime;
 
 /// Work that must be done before a scene is shown. Its classes are configuration assets.
 struct ISceneAssetTask {
@@ -18,7 +18,7 @@ struct ISceneAssetTask {
 
     /// Starts the work if its argument is there. Clean-up can be registered on the lifetime of the scene being loaded.
     virtual std::optional<Task<>> TryGetLoadingTask(const ISceneLoadingArgumentGetter& arguments,
-                                                    ILifetime& sceneLifetime) = 0;
+                                                    const Lifetime& sceneLifetime) = 0;
     /// The preset form, which needs no argument; none when there is nothing to do.
     virtual std::optional<Task<>> GetSceneAssetTask() = 0;
 };
@@ -82,7 +82,7 @@ private:
 struct ISceneLoadingTaskGetter {
     virtual ~ISceneLoadingTaskGetter() = default;
     /// Starts the scene's pre-loading work; none when there is none.
-    virtual std::optional<Task<>> GetSceneAssetLoadingTask(SceneType scene, ILifetime& sceneLifetime) const = 0;
+    virtual std::optional<Task<>> GetSceneAssetLoadingTask(SceneType scene, const Lifetime& sceneLifetime) const = 0;
 };
 
 /// Joins the presets of a scene's groups with the tasks whose arguments are present.
@@ -93,7 +93,7 @@ public:
                            const SceneLoadingTaskConfig& sceneLoadingTask,
                            const ISceneLoadingArgumentGetter& sceneLoadingArgumentGetter);
 
-    std::optional<Task<>> GetSceneAssetLoadingTask(SceneType scene, ILifetime& sceneLifetime) const override;
+    std::optional<Task<>> GetSceneAssetLoadingTask(SceneType scene, const Lifetime& sceneLifetime) const override;
 
 private:
     SceneAssetTasks FindPresets(SceneType scene) const;
