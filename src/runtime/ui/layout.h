@@ -24,10 +24,6 @@ public:
     Vec2 minSize{-1};
     Vec2 preferredSize{-1};
     Vec2 flexibleSize{-1};
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 /// Places the active rectangles among its object's children. It does so in the layout phase, and only after it was
@@ -39,10 +35,10 @@ public:
 
     /// What the group needs for its children along an axis (0 is x, 1 is y).
     virtual SizeRequest Request(int axis) = 0;
-    /// Places the children along an axis.
-    virtual void Arrange(int axis) = 0;
-    /// A digest of everything that the arrangement depends on.
-    virtual std::size_t Fingerprint();
+    /// Places the children now.
+    void Rebuild();
+    /// Answers whether anything had changed.
+    bool RebuildIfChanged();
 
     Vec4 padding{0};  ///< Left, bottom, right, top.
     Alignment childAlignment = Alignment::Center;
@@ -50,6 +46,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+    virtual void Arrange(int axis) = 0;
+    /// A digest of everything that the arrangement depends on.
+    virtual std::size_t Fingerprint();
 
     /// The children that take part; valid until the next call.
     const std::vector<RectTransform*>& Items();
@@ -59,6 +59,7 @@ protected:
 
 private:
     std::vector<RectTransform*> _items;
+    std::size_t _arrangedFor = 0;
 };
 
 /// A row or a column. Children keep their own size along an axis that the group doesn't control.
@@ -69,8 +70,6 @@ public:
     bool IsVertical() const { return _axis == 1; }
 
     SizeRequest Request(int axis) override;
-    void Arrange(int axis) override;
-    std::size_t Fingerprint() override;
 
     float spacing = 0;
     bool controlWidth = false;
@@ -82,6 +81,8 @@ protected:
     explicit LinearLayoutGroup(int axis) : _axis(axis) {}
 
 private:
+    void Arrange(int axis) override;
+    std::size_t Fingerprint() override;
     bool Controls(int axis) const { return axis == 0 ? controlWidth : controlHeight; }
     SizeRequest RequestOfItem(RectTransform& item, int axis) const;
 
@@ -104,8 +105,6 @@ public:
     static void Describe(Type<GridLayoutGroup>& type);
 
     SizeRequest Request(int axis) override;
-    void Arrange(int axis) override;
-    std::size_t Fingerprint() override;
 
     Vec2 cellSize{100};
     Vec2 spacing{0};
@@ -114,6 +113,8 @@ public:
     bool columnsFirst = false;  ///< Fills each column before the next.
 
 private:
+    void Arrange(int axis) override;
+    std::size_t Fingerprint() override;
     /// The numbers of columns and rows in use.
     Vec2i CellCounts();
 };
@@ -122,6 +123,9 @@ private:
 class SizeFitter final : public Component {
 public:
     static void Describe(Type<SizeFitter>& type);
+
+    /// Answers whether the size changed.
+    bool Fit();
 
     bool fitWidth = false;
     bool fitHeight = false;
