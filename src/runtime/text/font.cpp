@@ -170,17 +170,16 @@ Font::Picture Font::Draw(unsigned glyph) const {
 
     // The coverage tells inside from outside. A negative pitch puts the bottom row first.
     std::vector<std::uint8_t> texels(size.x * size.y);
-    const FT_Bitmap coverage{static_cast<unsigned>(size.y), static_cast<unsigned>(size.x), -size.x, texels.data(), 256,
-                             FT_PIXEL_MODE_GRAY};
+    const FT_Bitmap coverage{
+        static_cast<unsigned>(size.y), static_cast<unsigned>(size.x), -size.x, texels.data(), 256, FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage);
 
-    const std::vector<float> distances = SquaredDistances(outline, size);
+    std::vector<float> distances = SquaredDistances(outline, size);
     for (std::size_t index = 0; index < texels.size(); ++index) {
-        const float inward = std::sqrt(distances[index]) * (texels[index] >= 128 ? 1.0F : -1.0F);
-        texels[index] = static_cast<std::uint8_t>(std::lround(127.5F * (1 + inward / GlyphAtlas::Spread)));
+        distances[index] = std::sqrt(distances[index]) * (texels[index] >= 128 ? 1.0F : -1.0F);
     }
 
-    const std::optional<Rect> uv = PerRun<GlyphAtlas>().Add(size, texels);
+    const std::optional<Rect> uv = PerRun<GlyphAtlas>().Add(size, distances);
     if (!uv) return {};
     constexpr float Em = GlyphAtlas::TexelsPerEm;
     return {Rect::Between(Vec2(corner) / Em, Vec2(corner + size) / Em), *uv};

@@ -226,8 +226,9 @@ TextBlock LayOutText(std::string_view text, const TextSettings& settings) {
 
     TextBlock block;
     block.words = FindWords(plain);
-    block.preferredSize =
-        settings.fontSize * Vec2(Paragraph(letters, Unbounded, 1).size.x, Wrap(letters, settings, settings.fontSize).size.y);
+    block.hasPictures = Font::Standard(settings.bold) != nullptr;
+    block.preferredSize = settings.fontSize * Vec2(Paragraph(letters, Unbounded, 1).size.x,
+                                                   Wrap(letters, settings, settings.fontSize).size.y);
     const float fontSize = block.fontSize = FittingFontSize(letters, settings);
 
     const Paragraph paragraph = Wrap(letters, settings, fontSize);

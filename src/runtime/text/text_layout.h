@@ -49,8 +49,9 @@ struct TextBlock {
     std::vector<TextLine> lines;
     std::vector<WordRange> words;
     Rect bounds;
-    float fontSize = 0;  ///< After shrinking to fit.
-    Vec2 preferredSize;  ///< At the full font size: the width without wrapping, and the height with it.
+    float fontSize = 0;        ///< After shrinking to fit.
+    Vec2 preferredSize;        ///< At the full font size: the width without wrapping, and the height with it.
+    bool hasPictures = false;  ///< False while the content has no font.
 };
 
 TextBlock LayOutText(std::string_view text, const TextSettings& settings);

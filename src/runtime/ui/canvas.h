@@ -48,7 +48,18 @@ public:
 
     void PlaceItself() override;
 
+    /// Whether it is drawn at its own place among the renderers, rather than as part of a canvas above it.
+    bool SortsItself() const;
+    void Draw(DrawList& list) override;
+    bool IsOverlay() const override { return Space() == CanvasSpace::Overlay; }
+    bool IsSeenBy(const Camera& camera) const override;
+
 private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    const Canvas* Outer() const;
+
     CanvasSpace _space = CanvasSpace::Camera;
     Handle<Camera> _camera;
     bool _overrideSorting = false;
@@ -91,6 +102,9 @@ struct GraphicHit {
 };
 
 namespace Canvases {
+
+/// Fits the screen-filling canvases to their cameras. Part of the layout phase.
+void PlaceAll();
 
 /// Replaces `hits` with the ray targets under a screen point, the one drawn last first. Masks and groups are honoured.
 void FindHits(Vec2 screenPoint, std::vector<GraphicHit>& hits);

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "runtime/graphics/mesh.h"
 #include "runtime/scene/rect_transform.h"
 
 namespace Morwick {
 
 class Canvas;
+class DrawList;
 class Material;
 class Texture;
 
@@ -15,7 +17,7 @@ struct GraphicVertex {
     Vec3 position;
     Color32 color;
     Vec2 uv;
-    Vec2 uv2;  ///< Free for a mesh modifier and its material.
+    Vec2 uv2;  ///< Free for a mesh modifier; its material's shader reads it as `vUv1`.
 };
 
 /// Something that a canvas draws, in sibling order, parents first. An object has at most one.
@@ -58,8 +60,10 @@ public:
     void InvalidateMesh() { _meshStale = true; }
     /// The up-to-date mesh, four vertices to a quad: bottom left, top left, top right, bottom right.
     const std::vector<GraphicVertex>& Quads();
-    /// What the mesh samples; null for plain colour.
-    virtual Texture* MainTexture() const { return nullptr; }
+    /// What the mesh samples; none for plain colour.
+    virtual const Asset<Texture>& MainTexture() const = 0;
+    /// Adds the mesh to the list, its colours multiplied by `tint`.
+    virtual void Draw(DrawList& list, const Mat4& toWorld, Color tint);
 
 protected:
     explicit Graphic(bool rayTarget) : _rayTarget(rayTarget) {}
@@ -72,8 +76,12 @@ protected:
     /// Appends its quads, in its colour.
     virtual void BuildMesh(std::vector<GraphicVertex>& quads) = 0;
 
+    /// Four of the mesh's vertices as they are drawn.
+    static Quad Placed(const GraphicVertex* corners, const Mat4& toWorld, Color tint);
+
 private:
     Step Fade();
+    void ApplyModifiers();
 
     Color _color = Color::White;
     Color _tint = Color::White;

@@ -47,10 +47,14 @@ public:
     void SetNativeSize();
 
     Vec2 PreferredSize() override;
-    Texture* MainTexture() const override;
+    const Asset<Texture>& MainTexture() const override;
 
 private:
+    void CheckMesh() override;
     void BuildMesh(std::vector<GraphicVertex>& quads) override;
+
+    template <class Value>
+    void Change(Value& field, Value value);
 
     Asset<Sprite> _sprite;
     Asset<Texture> _texture;
@@ -60,6 +64,7 @@ private:
     float _borderScale = 1;  ///< Draws the borders of a sliced sprite larger or smaller.
     FillFrom _fillFrom = FillFrom::Left;
     float _fillAmount = 1;
+    Vec2 _meshNativeSize;  ///< A texture can change its size.
 };
 
 /// Clips the drawing and the rays of everything below its object: to the shape of the object's sprite, or without one

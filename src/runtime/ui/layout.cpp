@@ -226,7 +226,8 @@ void GridLayoutGroup::Arrange(int axis) {
     const float start = StartOffset(axis, Request(axis).preferred - PaddingAlong(axis));
     int index = 0;
     for (RectTransform* item : Items()) {
-        const Vec2 cell = columnsFirst ? Vec2(index / counts.y, index % counts.y) : Vec2(index % counts.x, index / counts.x);
+        const Vec2 cell =
+            columnsFirst ? Vec2(index / counts.y, index % counts.y) : Vec2(index % counts.x, index / counts.x);
         PlaceAlong(*item, axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
         ++index;
     }
