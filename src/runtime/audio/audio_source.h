@@ -65,7 +65,7 @@ private:
     void OnUpdate() override;
     void OnDisabled() override { Stop(); }
 
-    std::unique_ptr<Playback> Begin(const Asset<AudioClip>& clip, float from, float volumeScale);
+    void Begin(Playback& playback);
     void ApplySettings();
     template <class Action>
     void ForEachPlayback(Action action) const;

@@ -1,0 +1,179 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+namespace Morwick::Platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, const std::string& path, int error = errno) {
+    throw FileError(fmt::format("Can't {} {}: {}", verb, path, std::generic_category().message(error)));
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags, mode_t mode = 0666)
+        : _number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) close(_number);
+    }
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+    bool Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(_number, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+private:
+    int _number;
+};
+
+void MakeParent(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) MakeFolders(parent);
+}
+
+/// A complete, flushed copy of what is to be written, beside its place. It is removed unless it was moved there.
+class Draft {
+public:
+    Draft(const std::string& target, std::string_view bytes, FileAccess access) {
+        static std::atomic<unsigned> serial = 0;
+        MakeParent(target);
+        _path = fmt::format("{}.{}-{}.tmp", target, getpid(), serial++);
+        const Descriptor file(_path, O_WRONLY | O_CREAT | O_TRUNC, access == FileAccess::OwnerOnly ? 0600 : 0666);
+        if (!file.IsOpen() || !file.Write(bytes) || fsync(file.Number()) != 0) {
+            const int error = errno;
+            unlink(_path.c_str());
+            Fail("write", target, error);
+        }
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft() { unlink(_path.c_str()); }
+
+    bool MoveTo(const std::string& target) const { return rename(_path.c_str(), target.c_str()) == 0; }
+
+private:
+    std::string _path;
+};
+
+std::string Home() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : ".";
+}
+
+std::string XdgFolder(const char* variable, std::string_view belowHome) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : fmt::format("{}/{}", Home(), belowHome);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        Fail("read", path);
+    }
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const ssize_t count = read(file.Number(), chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(chunk.data(), count);
+    }
+    return bytes;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
+    const Draft draft(path, bytes, access);
+    if (!draft.MoveTo(path)) Fail("write", path);
+}
+
+std::string WriteNewFile(const std::string& path, std::string_view bytes) {
+    const Draft draft(path, bytes, FileAccess::Usual);
+    const std::string stem = fs::path(path).replace_extension();
+    const std::string extension = fs::path(path).extension();
+    for (int number = 1;; ++number) {
+        std::string candidate = number == 1 ? path : fmt::format("{} ({}){}", stem, number, extension);
+        // Making the file claims its name, even against another thread.
+        if (Descriptor(candidate, O_WRONLY | O_CREAT | O_EXCL).IsOpen() && draft.MoveTo(candidate)) return candidate;
+        if (errno != EEXIST) Fail("write", candidate);
+    }
+}
+
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    MakeParent(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.IsOpen() || !file.Write(bytes)) Fail("write", path);
+}
+
+void RemoveFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+bool SetFileAside(const std::string& path) { return rename(path.c_str(), (path + ".damaged").c_str()) == 0; }
+
+void MakeFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("make the folder", path, error.value());
+}
+
+std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+
+std::string UserPicturesFolder() {
+    constexpr std::string_view Prefix = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view HomeVariable = "$HOME";
+    try {
+        std::istringstream lines(ReadFile(UserConfigFolder() + "/user-dirs.dirs").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(Prefix) || !line.ends_with('"')) continue;
+            std::string folder = line.substr(Prefix.size(), line.size() - Prefix.size() - 1);
+            if (folder.starts_with(HomeVariable)) folder.replace(0, HomeVariable.size(), Home());
+            if (folder.starts_with('/')) return folder;
+        }
+    } catch (const FileError&) {
+        // The usual place will do.
+    }
+    return XdgFolder("XDG_PICTURES_DIR", "Pictures");
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "pimble-XXXXXX") {
+    if (!mkdtemp(_path.data())) Fail("make the folder", _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace Morwick::Platform

@@ -1,0 +1,225 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Morwick::Platform {
+
+namespace {
+
+Window* currentWindow = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// The video system, one window and its context.
+class GlWindow {
+public:
+    GlWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+    ~GlWindow() {
+        if (_context) SDL_GL_DeleteContext(_context);
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Open(const std::string& title, int width, int height, Uint32 flags) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | flags);
+        if (!_window) Fail("Can't open a window with OpenGL ES 3");
+        _context = SDL_GL_CreateContext(_window);
+        if (!_context) Fail("Can't make an OpenGL ES 3 context");
+        // The app paces itself at 60 steps a second, whatever the display's rate.
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    SDL_Window* Get() const { return _window; }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+/// With no display SDL falls back on a driver that shows nothing, which would leave the user with a silent process.
+void RequireVisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw WindowError("There is no display to open a window on");
+    }
+}
+
+PixelRect SizeFor(const Window::Options& options) {
+    if (options.width > 0) return {0, 0, options.width, options.height};
+    SDL_Rect display{0, 0, 1600, 900};
+    SDL_GetDisplayBounds(0, &display);
+    if (options.fullscreen) return {0, 0, display.w, display.h};
+    return Letterbox({0, 0, 16, 9}, {0, 0, std::min(display.w * 4 / 5, 1920), display.h * 4 / 5});
+}
+
+InputEvent::KeyCode KeyOf(SDL_Keycode key) {
+    using enum InputEvent::KeyCode;
+    switch (key) {
+        case SDLK_BACKSPACE: return Backspace;
+        case SDLK_DELETE: return Delete;
+        case SDLK_LEFT: return Left;
+        case SDLK_RIGHT: return Right;
+        case SDLK_HOME: return Home;
+        case SDLK_END: return End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Enter;
+        case SDLK_TAB: return Tab;
+        case SDLK_ESCAPE: return Escape;
+        default: return None;
+    }
+}
+
+}  // namespace
+
+PixelRect Letterbox(PixelRect picture, PixelRect surface) {
+    const double scale = std::min(1.0 * surface.width / picture.width, 1.0 * surface.height / picture.height);
+    const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
+}
+
+struct Window::Native {
+    /// An event at a place given as fractions of the window, from its top left.
+    InputEvent AtFraction(InputEvent::Kind kind, float x, float y) const {
+        const PixelRect surface = Surface();
+        const PixelRect view = Letterbox(logical, surface);
+        return {.kind = kind,
+                .x = (x * surface.width - view.x) * logical.width / view.width,
+                .y = ((1 - y) * surface.height - view.y) * logical.height / view.height};
+    }
+
+    InputEvent AtMouse(InputEvent::Kind kind, int x, int y) const {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window.Get(), &width, &height);
+        return AtFraction(kind, (x + 0.5F) / width, (y + 0.5F) / height);
+    }
+
+    InputEvent AtFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& touch) const {
+        InputEvent event = AtFraction(kind, touch.x, touch.y);
+        event.finger = static_cast<int>(touch.fingerId & 0x7FFFFFFF);
+        event.pressure = touch.pressure;
+        return event;
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        using enum InputEvent::Kind;
+        switch (event.type) {
+            case SDL_MOUSEMOTION: return AtMouse(PointerMove, event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                return AtMouse(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x,
+                               event.button.y);
+            case SDL_MOUSEWHEEL: {
+                InputEvent wheel = AtMouse(Wheel, event.wheel.mouseX, event.wheel.mouseY);
+                wheel.wheel = event.wheel.preciseY;
+                return wheel;
+            }
+            case SDL_FINGERDOWN: return AtFinger(PointerDown, event.tfinger);
+            case SDL_FINGERMOTION: return AtFinger(PointerMove, event.tfinger);
+            case SDL_FINGERUP: return AtFinger(PointerUp, event.tfinger);
+            case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
+            case SDL_KEYDOWN:
+                if (KeyOf(event.key.keysym.sym) == InputEvent::KeyCode::None) return std::nullopt;
+                return InputEvent{.kind = Key, .key = KeyOf(event.key.keysym.sym)};
+            case SDL_WINDOWEVENT:
+                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+                return InputEvent{.kind = FocusLost};
+            default: return std::nullopt;
+        }
+    }
+
+    PixelRect Surface() const {
+        PixelRect surface;
+        SDL_GL_GetDrawableSize(window.Get(), &surface.width, &surface.height);
+        return surface;
+    }
+
+    GlWindow window;
+    PixelRect logical;
+};
+
+Window* Window::Current() { return currentWindow; }
+
+Window::Window(const Options& options) {
+    // A touch must not arrive a second time as a click, and the click that focuses the window counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, options.fullscreen ? "1" : "0");
+    _native = std::make_unique<Native>();
+    RequireVisibleDriver();
+    const PixelRect size = SizeFor(options);
+    _native->window.Open(options.title, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    _native->logical = Surface();
+    currentWindow = this;
+}
+
+Window::~Window() { currentWindow = nullptr; }
+
+PixelRect Window::LogicalScreen() const { return _native->logical; }
+
+PixelRect Window::Surface() const { return _native->Surface(); }
+
+void Window::Present() { SDL_GL_SwapWindow(_native->window.Get()); }
+
+Window::Events Window::TakeEvents() {
+    Events events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        events.quit |= event.type == SDL_QUIT;
+        events.exposed |= event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+        if (auto input = _native->Translate(event)) events.input.push_back(std::move(*input));
+    }
+    return events;
+}
+
+void Window::SetTextInput(bool wanted) {
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void Window::SetIcon(const std::string& picturePath) {
+    if (SDL_Surface* icon = IMG_Load(picturePath.c_str())) {
+        SDL_SetWindowIcon(_native->window.Get(), icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void RequireGlContext() {
+    if (currentWindow) return;
+    // Never destroyed: the GL driver's own exit handlers may run before a static destructor would.
+    static GlWindow* offscreen = nullptr;
+    if (offscreen) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto window = std::make_unique<GlWindow>();
+    window->Open({}, 16, 16, SDL_WINDOW_HIDDEN);
+    offscreen = window.release();
+}
+
+}  // namespace Morwick::Platform

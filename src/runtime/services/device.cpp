@@ -1,0 +1,25 @@
+#include "runtime/services/device.h"
+
+#include "platform/log.h"
+#include "runtime/core/per_run.h"
+
+namespace Morwick {
+
+namespace {
+
+Task<> LogReviewRequest() {
+    Log::Message("A store review was asked for, but this system has no store");
+    co_await NextFrame();
+}
+
+}  // namespace
+
+DeviceServices& DeviceServices::Current() { return PerRun<DeviceServices>(); }
+
+DeviceServices::DeviceServices()
+    : reachability([] { return Reachability::LocalNetwork; }),
+      openUrl([](const std::string& url) { Log::Message("Opening {}", url); }),
+      requestReview(LogReviewRequest),
+      launchReview([] { return Task<>(); }) {}
+
+}  // namespace Morwick

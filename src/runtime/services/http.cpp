@@ -1,0 +1,65 @@
+#include "runtime/services/http.h"
+
+#include <fmt/core.h>
+
+#include "runtime/core/per_run.h"
+#include "runtime/core/workers.h"
+
+namespace Morwick::Http {
+
+namespace {
+
+struct Replacement {
+    std::function<Task<HttpResponse>(const HttpRequest&)> handler;
+};
+
+/// How long a frame in lock-step waits before the request counts as one that hangs.
+std::chrono::milliseconds PatienceFor(const HttpRequest& request) {
+    if (!Workers::IsLockStep()) return {};
+    return std::chrono::milliseconds(static_cast<int>(request.timeout * 1000) + 1000);
+}
+
+/// For messages: an address may carry a password before its host, and keys in its query.
+std::string WithoutSecrets(std::string url) {
+    url = url.substr(0, url.find('?'));
+    const std::size_t host = url.find("//") == std::string::npos ? 0 : url.find("//") + 2;
+    const std::size_t at = url.rfind('@', url.find('/', host));
+    if (at != std::string::npos && at >= host) url.erase(host, at + 1 - host);
+    return url;
+}
+
+[[noreturn]] void Fail(const HttpRequest& request, std::string_view reason, int status = 0) {
+    throw HttpError(fmt::format("The request to \"{}\" failed: {}", WithoutSecrets(request.url), reason), status);
+}
+
+Task<HttpResponse> Transfer(HttpRequest request) {
+    Platform::HttpTransfer transfer(request);
+    co_await NextFrame();
+    for (auto patience = PatienceFor(request); !transfer.IsDone(patience); patience = {}) co_await NextFrame();
+    auto [response, failure] = transfer.TakeResult();
+    if (!failure.empty()) Fail(request, failure);
+    co_return response;
+}
+
+Task<HttpResponse> AskHandler(HttpRequest request) {
+    const Task<HttpResponse> answer = PerRun<Replacement>().handler(request);
+    co_await NextFrame();
+    co_return co_await answer;
+}
+
+}  // namespace
+
+Task<HttpResponse> Send(HttpRequest request) {
+    const Task<HttpResponse> answer = PerRun<Replacement>().handler ? AskHandler(request) : Transfer(request);
+    HttpResponse response = co_await answer;
+    if (response.status >= 400) Fail(request, fmt::format("status {}", response.status), response.status);
+    co_return response;
+}
+
+Task<HttpResponse> Get(std::string url, float timeout) { return Send({.url = std::move(url), .timeout = timeout}); }
+
+void SetHandler(std::function<Task<HttpResponse>(const HttpRequest&)> handler) {
+    PerRun<Replacement>().handler = std::move(handler);
+}
+
+}  // namespace Morwick::Http
