@@ -24,7 +24,7 @@ struct PixelRect {
 /// The largest rectangle with the shape of `picture` that fits in the middle of `surface`.
 PixelRect Letterbox(PixelRect picture, PixelRect surface);
 
-/// The app's one window. Its OpenGL ES 3 context, with a stencil buffer, is current for as long as it lives.
+/// The app's one window. Its OpenGL ES 3 context is current for as long as it lives.
 class Window {
 public:
     struct Options {

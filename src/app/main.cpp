@@ -1,0 +1,118 @@
+#include <fmt/core.h>
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/frame_pacer.h"
+#include "platform/audio_device.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/input/input.h"
+#include "runtime/scene/content.h"
+#include "runtime/services/device.h"
+#include "runtime/services/folders.h"
+
+namespace Morwick {
+
+namespace {
+
+class WindowDisplay final : public IDisplay {
+public:
+    explicit WindowDisplay(Platform::Window& window) : _window(window) {}
+
+    Vec2i PixelSize() const override { return {_window.Surface().width, _window.Surface().height}; }
+    void Present() override { _window.Present(); }
+
+private:
+    Platform::Window& _window;
+};
+
+AppConfig ReadConfig() {
+    const std::string path = Platform::UserConfigFolder() + "/pimble/config.json";
+    const auto text = Platform::ReadFile(path);
+    try {
+        return text ? AppConfig::FromJson(*text) : AppConfig();
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("The settings in {} are malformed: {}", path, error.what()));
+    }
+}
+
+/// Beside the program in the build folder, or where an installation puts it.
+std::string FindContent() {
+    const std::string program = Platform::ProgramFolder();
+    for (const char* place : {"/content", "/../share/pimble/content", "/../content"}) {
+        if (Platform::FileExists(program + place + "/manifest.json")) return program + place;
+    }
+    throw ContentError(fmt::format("There is no content in {}/content; ./run.sh builds it", program));
+}
+
+void UseDesktop() {
+    Folders::Set(Platform::UserDataFolder() + "/pimble", Platform::UserCacheFolder() + "/pimble",
+                 Platform::UserPicturesFolder());
+    DeviceServices& device = DeviceServices::Current();
+    device.reachability = [] { return Platform::HasNetwork() ? Reachability::LocalNetwork : Reachability::None; };
+    device.openUrl = [](const std::string& url) {
+        if (!Platform::OpenUrl(url)) Log::Warning("Can't open {}", url);
+    };
+}
+
+void RunUntilQuit(App& app, Platform::Window& window) {
+    FramePacer pacer(FramePacer::Clock::now());
+    while (true) {
+        std::this_thread::sleep_until(pacer.Due());
+        const Platform::Window::Events events = window.TakeEvents();
+        if (events.quit) return;
+        if (events.exposed) Graphics::Invalidate();
+        for (const auto& event : events.input) Input::Push(event);
+        app.Step(static_cast<float>(pacer.Begin(FramePacer::Clock::now())) * Time::FrameSeconds);
+        window.SetTextInput(Input::WantsText());
+    }
+}
+
+void Run(const CommandLine& line) {
+    const AppConfig config = ReadConfig();
+    const std::string content = FindContent();
+
+    auto openingAudio = std::async(std::launch::async, Platform::AudioDevice::Open);
+    Platform::Window window({"Pimble Academy", line.size.x, line.size.y, line.fullscreen});
+    WindowDisplay display(window);
+    const auto audio = openingAudio.get();
+    if (!audio) Log::Warning("There is no sound device, so the app will be silent");
+
+    App app({content, {window.LogicalScreen().width, window.LogicalScreen().height}, config});
+    UseDesktop();
+    Graphics::SetDisplay(&display);
+    SetAudioDevice(audio.get());
+    if (const ContentEntry* icon = Content::FindEntry("ui/app-icon")) window.SetIcon(icon->path);
+    app.Start();
+    RunUntilQuit(app, window);
+}
+
+}  // namespace
+
+}  // namespace Morwick
+
+int main(int argc, char** argv) {
+    // A peer that hangs up must fail the write, not end the app.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const auto line = Morwick::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            fmt::print("{}", Morwick::CommandLine::Usage);
+        } else if (line.version) {
+            fmt::print("Pimble Academy {}\n", PIMBLE_VERSION);
+        } else {
+            Morwick::Run(line);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "pimble: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace Morwick::Drive {
+
+/// One game of the catalog.
+struct GameEntry {
+    std::string id;
+    std::string category;
+    std::string definitionClass;
+};
+
+/// What a player works with.
+struct Playthrough {
+    Driver& driver;
+    const GameEntry& game;
+    /// Call it once, at a telling moment of the play: it takes the middle screenshot.
+    std::function<void()> markMiddle = [] {};
+};
+
+/// Plays one kind of game by pointer alone, from its opened scene until its ending begins, with a wrong move where the
+/// game has one. Each file of players/ registers one: `const Player player({"VideoGameData"}, Play);`.
+class Player {
+public:
+    using Play = void (*)(const Playthrough& playthrough);
+
+    Player(const std::vector<std::string>& definitionClasses, Play play);
+
+    /// Throws `Failure` when the game's class has no player.
+    static Play For(const GameEntry& game);
+};
+
+// These need a driver's run.
+
+std::vector<GameEntry> ListGames();
+/// Throws `Failure` for an unknown id.
+GameEntry FindGame(const std::string& id);
+
+/// From a started app, through the menu and the list, until the game's scene has run a frame.
+void OpenGame(Driver& driver, const GameEntry& game);
+/// Lets the game's player play.
+void PlayOpenGame(Driver& driver, const GameEntry& game);
+/// From a cold start to the game's ending and back to the list. Saves "<id>-start.png", "-middle" and "-end" in
+/// `shotsFolder` unless that is empty.
+void PlayGame(Driver& driver, const GameEntry& game, const std::string& shotsFolder);
+
+}  // namespace Morwick::Drive

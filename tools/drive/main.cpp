@@ -1,0 +1,156 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "app/command_line.h"
+#include "drive/games.h"
+#include "drive/script.h"
+
+namespace Morwick::Drive {
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: pimble-drive COMMAND [OPTION]...
+Runs the whole app off screen, on a virtual clock, with a scripted finger. Any logged error fails the run.
+
+  list              print each game's id, category and definition class
+  play ID...|all    play games from a cold start to their ending and back; ID* takes all that begin so
+  script FILE|-     run a script, from a file or from standard input
+
+  --size WxH        the screen (1920x1080)
+  --seed N          of the random generator (1)
+  --shots DIR       save the start, the middle and the end of each game played
+  --jobs N          play this many games at once (one for each core)
+  --verbose         print the app's log and each clip that it starts
+
+)";
+
+struct Arguments {
+    std::vector<std::string> words;  ///< The command and its operands.
+    Driver::Options driver;
+    std::string shotsFolder;
+    std::size_t jobs = std::thread::hardware_concurrency();
+};
+
+Arguments Parse(const std::vector<std::string>& line) {
+    Arguments arguments;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const std::string& word = line[index];
+        const auto value = [&] {
+            Require(++index < line.size(), word + " needs a value");
+            return line[index];
+        };
+        if (word == "--size") {
+            arguments.driver.screenSize = ParseScreenSize(value());
+        } else if (word == "--seed") {
+            arguments.driver.seed = std::stoull(value());
+        } else if (word == "--shots") {
+            arguments.shotsFolder = value();
+        } else if (word == "--jobs") {
+            arguments.jobs = std::stoul(value());
+        } else if (word == "--verbose") {
+            arguments.driver.verbose = true;
+        } else {
+            arguments.words.push_back(word);
+        }
+    }
+    return arguments;
+}
+
+int List() {
+    const Driver driver;
+    for (const GameEntry& game : ListGames()) fmt::print("{} {} {}\n", game.id, game.category, game.definitionClass);
+    return 0;
+}
+
+std::vector<GameEntry> ChooseGames(std::span<const std::string> patterns) {
+    const Driver driver;
+    std::vector<GameEntry> chosen;
+    for (const std::string& pattern : patterns) {
+        const std::size_t before = chosen.size();
+        for (const GameEntry& game : ListGames()) {
+            const bool begins = pattern.ends_with('*') && game.id.starts_with(pattern.substr(0, pattern.size() - 1));
+            if (pattern == "all" || pattern == game.id || begins) chosen.push_back(game);
+        }
+        Require(chosen.size() > before, fmt::format("There is no game \"{}\"", pattern));
+    }
+    return chosen;
+}
+
+bool PlayAndReport(const GameEntry& game, const Arguments& arguments) {
+    try {
+        Driver driver(arguments.driver);
+        PlayGame(driver, game, arguments.shotsFolder);
+        fmt::print("{} ok\n", game.id);
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print("{} FAILED: {}\n", game.id, error.what());
+        return false;
+    }
+}
+
+/// Each game gets a process of its own, so that a crash fails that game only.
+int Play(const Arguments& arguments) {
+    const std::vector<GameEntry> games = ChooseGames(std::span(arguments.words).subspan(1));
+    if (games.size() == 1) return PlayAndReport(games[0], arguments) ? 0 : 1;
+
+    constexpr int ReportedFailure = 3;
+    std::map<pid_t, std::string> running;
+    int failures = 0;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const auto ended = running.extract(wait(&status));
+        failures += status != 0;
+        if (status != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == ReportedFailure)) {
+            fmt::print("{} FAILED: {}\n", ended.mapped(), WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "Aborted");
+        }
+    };
+    for (const GameEntry& game : games) {
+        if (!running.empty() && running.size() >= arguments.jobs) awaitOne();
+        std::fflush(stdout);
+        const pid_t child = fork();
+        Require(child >= 0, "Can't start a process");
+        if (child == 0) return PlayAndReport(game, arguments) ? 0 : ReportedFailure;
+        running[child] = game.id;
+    }
+    while (!running.empty()) awaitOne();
+    return failures == 0 ? 0 : 1;
+}
+
+int Script(const Arguments& arguments) {
+    const std::string& path = arguments.words[1];
+    std::ifstream file(path);
+    Require(path == "-" || file.is_open(), "Can't read " + path);
+    Driver driver(arguments.driver);
+    RunScript(driver, path == "-" ? std::cin : file, std::cout);
+    driver.Quit();
+    return 0;
+}
+
+int Run(const Arguments& arguments) {
+    const std::string command = arguments.words.empty() ? "" : arguments.words[0];
+    if (command == "list" && arguments.words.size() == 1) return List();
+    if (command == "play" && arguments.words.size() > 1) return Play(arguments);
+    if (command == "script" && arguments.words.size() == 2) return Script(arguments);
+    fmt::print("{}{}", Usage, ScriptHelp);
+    return command == "--help" ? 0 : 2;
+}
+
+}  // namespace
+
+}  // namespace Morwick::Drive
+
+int main(int argc, char** argv) {
+    try {
+        return Morwick::Drive::Run(Morwick::Drive::Parse({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "pimble-drive: {}\n", error.what());
+        return 1;
+    }
+}
