@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs what is missing, builds everything, runs all tests and plays every game. It needs no display, sound device or
+# network. --sanitize does so under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+case "$*" in
+    "") preset=default folder=build ;;
+    --sanitize) preset=sanitize folder=build/sanitize ;;
+    *) echo "Usage: ./test.sh [--sanitize]" >&2 && exit 2 ;;
+esac
+
+install_packages
+build $preset $folder
+
+step "Running the tests"
+ctest --preset $preset --parallel "$(nproc)" --progress --no-tests=error
+
+step "Playing every game"
+$folder/pimble-drive play all
+
+step "All passed"

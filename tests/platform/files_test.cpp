@@ -1,0 +1,61 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Morwick::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, AWriteReplacesTheFileAndLeavesNothingElseBehind) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/new/folder/file";
+    const std::string bytes = std::string(100'000, '\0') + "end";
+    EXPECT_EQ(ReadFile(path), std::nullopt);
+
+    WriteFile(path, "old");
+    WriteFile(path, bytes, FileAccess::OwnerOnly);
+
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    RemoveFile(path);
+    RemoveFile(path);
+    EXPECT_TRUE(fs::is_empty(folder.Path() + "/new/folder"));
+}
+
+TEST(Files, FailuresNameTheFileAndLeaveNoDraft) {
+    const TemporaryFolder folder;
+    const std::string taken = folder.Path() + "/taken";
+    MakeFolders(taken);
+
+    const auto namesIt = testing::ThrowsMessage<FileError>(testing::HasSubstr(taken));
+    EXPECT_THAT([&] { WriteFile(taken, "x"); }, namesIt);
+    EXPECT_THAT([&] { ReadFile(taken); }, namesIt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, ANewFileNeverReplacesAnother) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/a.jpg";
+
+    EXPECT_EQ(WriteNewFile(path, "1"), path);
+    EXPECT_EQ(WriteNewFile(path, "2"), folder.Path() + "/a (2).jpg");
+    EXPECT_EQ(ReadFile(path), "1");
+    EXPECT_EQ(ReadFile(folder.Path() + "/a (2).jpg"), "2");
+}
+
+TEST(Files, ThePicturesFolderIsTheOneThatTheDesktopNames) {
+    const TemporaryFolder config;
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    setenv("HOME", "/home/ann", 1);
+    EXPECT_EQ(UserPicturesFolder(), "/home/ann/Pictures");
+
+    WriteFile(config.Path() + "/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(UserPicturesFolder(), "/home/ann/Bilder");
+}
+
+}  // namespace
+}  // namespace Morwick::Platform
