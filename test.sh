@@ -12,12 +12,12 @@ case "$*" in
 esac
 
 install_packages
-build $preset $folder
+build "$preset" "$folder"
 
 step "Running the tests"
-ctest --preset $preset --parallel "$(nproc)" --progress --no-tests=error
+ctest --preset "$preset" --parallel "$(nproc)" --progress --no-tests=error
 
 step "Playing every game"
-$folder/pimble-drive play all
+"$folder/pimble-drive" play all
 
 step "All passed"

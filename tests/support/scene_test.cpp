@@ -4,6 +4,7 @@
 #include "runtime/core/random.h"
 #include "runtime/core/workers.h"
 #include "runtime/scene/content.h"
+#include "runtime/services/folders.h"
 
 namespace Morwick {
 
@@ -21,6 +22,7 @@ SceneTest::~SceneTest() {
 
 void SceneTest::Begin() {
     _loop.emplace();
+    Folders::SetBelow(_folder.Path());
     Workers::SetLockStep(true);
     Random::Seed(1);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "runtime/frame_loop.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/scenes.h"
@@ -32,7 +33,7 @@ protected:
 
     void RunFrames(int count = 1);
     void RunFor(float seconds);
-    /// Ends the run and begins another, as a restart of the app does.
+    /// Ends the run and begins another, as a restart of the app does. The temporary `Folders` stay.
     void Restart();
 
     /// The lines of this level that were logged since the last call.
@@ -42,6 +43,7 @@ private:
     void Begin();
 
     std::vector<std::pair<Log::Level, std::string>> _log;
+    Platform::TemporaryFolder _folder;
     std::optional<FrameLoop> _loop;
 };
 
