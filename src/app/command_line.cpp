@@ -55,8 +55,8 @@ Vec2i ParseScreenSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     const Vec2i size(ParseSide(text.substr(0, cross)), cross == text.npos ? 0 : ParseSide(text.substr(cross + 1)));
     if (size.x == 0 || size.y == 0) {
-        throw ArgumentError(fmt::format("\"{}\" is no size: give WIDTHxHEIGHT, each from {} to {}", text, ShortestSide,
-                                        LongestSide));
+        throw ArgumentError(
+            fmt::format("\"{}\" is no size: give WIDTHxHEIGHT, each from {} to {}", text, ShortestSide, LongestSide));
     }
     return size;
 }

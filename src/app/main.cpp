@@ -22,17 +22,6 @@ namespace Morwick {
 
 namespace {
 
-class WindowDisplay final : public IDisplay {
-public:
-    explicit WindowDisplay(Platform::Window& window) : _window(window) {}
-
-    Vec2i PixelSize() const override { return {_window.Surface().width, _window.Surface().height}; }
-    void Present() override { _window.Present(); }
-
-private:
-    Platform::Window& _window;
-};
-
 AppConfig ReadConfig() {
     const std::string path = Platform::UserConfigFolder() + "/pimble/config.json";
     const auto text = Platform::ReadFile(path);
@@ -81,13 +70,11 @@ void Run(const CommandLine& line) {
 
     auto openingAudio = std::async(std::launch::async, Platform::AudioDevice::Open);
     Platform::Window window({"Pimble Academy", line.size.x, line.size.y, line.fullscreen});
-    WindowDisplay display(window);
     const auto audio = openingAudio.get();
     if (!audio) Log::Warning("There is no sound device, so the app will be silent");
 
     App app({content, {window.LogicalScreen().width, window.LogicalScreen().height}, config});
     UseDesktop();
-    Graphics::SetDisplay(&display);
     SetAudioDevice(audio.get());
     if (const ContentEntry* icon = Content::FindEntry("ui/app-icon")) window.SetIcon(icon->path);
     app.Start();

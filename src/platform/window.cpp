@@ -168,9 +168,9 @@ Window::Window(const Options& options) {
     _native = std::make_unique<Native>();
     RequireVisibleDriver();
     const PixelRect size = SizeFor(options);
-    _native->window.Open(options.title, size.width, size.height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    _native->window.Open(
+        options.title, size.width, size.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     _native->logical = Surface();
     currentWindow = this;
 }

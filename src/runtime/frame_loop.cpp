@@ -1,12 +1,14 @@
 #include "runtime/frame_loop.h"
 
+#include "runtime/audio/audio_clip.h"
 #include "runtime/core/workers.h"
+#include "runtime/scene/content.h"
 #include "runtime/scene/world.h"
 #include "runtime/tween/tween.h"
 
 namespace Morwick {
 
-FrameLoop::FrameLoop() = default;
+FrameLoop::FrameLoop() { Content::SetLoader("clip", LoadAudioClip); }
 
 FrameLoop::~FrameLoop() {
     World::Instance().Quit();

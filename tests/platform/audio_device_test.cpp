@@ -44,7 +44,8 @@ TEST(AudioDevice, PlaysAStreamToItsEndAndLoopsAnotherUntilItIsStopped) {
     // The library's "wave" back end records to a file what a loudspeaker would get.
     const TemporaryFolder folder;
     const std::string recording = folder.Path() + "/out.wav";
-    WriteFile(folder.Path() + "/al.conf", "drivers=wave\nsample-type=int16\ndither=false\n[wave]\nfile=" + recording + "\n");
+    WriteFile(folder.Path() + "/al.conf",
+              "drivers=wave\nsample-type=int16\ndither=false\n[wave]\nfile=" + recording + "\n");
     setenv("ALSOFT_CONF", (folder.Path() + "/al.conf").c_str(), 1);
     std::atomic<int> onceSeeks = 0;
     std::atomic<int> loopSeeks = 0;

@@ -180,12 +180,14 @@ void Driver::WaitUntil(const std::string& what, const std::function<bool()>& con
 }
 
 void Driver::WaitForScene(const std::string& name, float patience) {
-    WaitUntil("the scene " + name, [&] { return Scenes::ActiveName() == name; }, patience);
+    WaitUntil(
+        "the scene " + name, [&] { return Scenes::ActiveName() == name; }, patience);
     RunFrames();
 }
 
 SceneObject& Driver::WaitForObject(const std::string& path, float patience) {
-    WaitUntil("the object " + path, [&] { return Scenes::FindObject(path) != nullptr; }, patience);
+    WaitUntil(
+        "the object " + path, [&] { return Scenes::FindObject(path) != nullptr; }, patience);
     return At(path);
 }
 

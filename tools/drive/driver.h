@@ -92,7 +92,8 @@ public:
     /// The first `T` on an active object, once there is one.
     template <class T>
     T& WaitFor(float patience = UsualPatience) {
-        WaitUntil(NameOfType(typeid(T)), [] { return Scenes::Find<T>() != nullptr; }, patience);
+        WaitUntil(
+            NameOfType(typeid(T)), [] { return Scenes::Find<T>() != nullptr; }, patience);
         return *Scenes::Find<T>();
     }
 

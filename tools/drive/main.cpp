@@ -107,7 +107,8 @@ int Play(const Arguments& arguments) {
         const auto ended = running.extract(wait(&status));
         failures += status != 0;
         if (status != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == ReportedFailure)) {
-            fmt::print("{} FAILED: {}\n", ended.mapped(), WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "Aborted");
+            fmt::print("{} FAILED: {}\n", ended.mapped(),
+                       WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "Aborted");
         }
     };
     for (const GameEntry& game : games) {

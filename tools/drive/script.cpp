@@ -1,15 +1,16 @@
 #include "drive/script.h"
 
 #include <charconv>
-#include <map>
 #include <istream>
+#include <map>
 
 #include "drive/games.h"
 #include "drive/tree_dump.h"
 
 namespace Morwick::Drive {
 
-const char* const ScriptHelp = R"(Script commands, one to a line or separated by ";". A word with blanks goes in double quotes, and # starts a comment.
+const char* const ScriptHelp =
+    R"(Script commands, one to a line or separated by ";". A word with blanks goes in double quotes, and # starts a comment.
 A SPOT is the end of an object's path ("Close", "Panel/Close"), or X,Y in pixels from the bottom left.
 
   start [SCENE]             begin in this scene; the splash is the default, and what a script without it gets

@@ -36,7 +36,9 @@ public:
     bool IsPaused() const { return _paused; }
     /// Whether it was put somewhere past its beginning in this frame.
     bool IsFresh() const { return _anchor > 0 && _madeInFrame == Time::Frame(); }
-    double Position() const { return _loop && _clip->Length() > 0 ? std::fmod(Travelled(), _clip->Length()) : Travelled(); }
+    double Position() const {
+        return _loop && _clip->Length() > 0 ? std::fmod(Travelled(), _clip->Length()) : Travelled();
+    }
 
     void Apply(float volume, float pitch, bool loop) {
         if (IsOver() && _applied) return;
@@ -224,8 +226,9 @@ void AudioSource::Begin(Playback& playback) {
 }
 
 void AudioSource::ApplySettings() {
-    ForEachPlayback(
-        [this](Playback& playback) { playback.Apply(_mute ? 0 : _volume, _pitch, _loop && &playback == _playback.get()); });
+    ForEachPlayback([this](Playback& playback) {
+        playback.Apply(_mute ? 0 : _volume, _pitch, _loop && &playback == _playback.get());
+    });
 }
 
 void SetAudioDevice(Platform::AudioDevice* device) { PerRun<Output>().device = device; }
