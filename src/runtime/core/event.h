@@ -70,7 +70,6 @@ protected:
     void CallBound(const Data& argument) const;
     void CallListeners(const void* arguments) const;
 
-private:
     /// Replaced rather than changed, so that a raise walks a snapshot without copying it.
     std::shared_ptr<const std::vector<std::shared_ptr<Detail::Listener>>> _listeners;
 };
@@ -98,6 +97,9 @@ public:
     Subscription Add(Handler handler) {
         return AddListener(Liveness::Forever(), Erase(std::move(handler)));
     }
+
+    /// Takes on the listeners that `other` has now, for a raise that later ones must not hear.
+    void CopyListenersOf(const Event& other) { _listeners = other._listeners; }
 
     void Raise(Args... args) const {
         if (!boundCalls.empty()) CallBound(FirstAsData(args...));

@@ -34,6 +34,7 @@ public:
     CanvasSpace Space() const { return Root()._space; }
     /// Null for an overlay, and while the scene has no camera.
     Camera* GetCamera() const;
+    void SetCamera(Handle<Camera> camera) { _camera = std::move(camera); }
     /// Screen pixels per reference pixel.
     float ScaleFactor() const;
 
