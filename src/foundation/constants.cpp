@@ -1,27 +1,25 @@
 #include "foundation/constants.h"
 
-#include "runtime/scene/content.h"
+#include "runtime/services/app_config.h"
 
 namespace Morwick::Constants {
 
-void ProductLinks::Describe(Type<ProductLinks>& type) {
-    type.Field("readOnlyBlogs", &ProductLinks::readOnlyBlogs)
-        .Field("FAQ", &ProductLinks::FAQ)
-        .Field("contactUsMail", &ProductLinks::contactUsMail)
-        .Field("privacyAndPolicy", &ProductLinks::privacyAndPolicy)
-        .Field("termsAndCondition", &ProductLinks::termsAndCondition)
-        .Field("youtubeLink", &ProductLinks::youtubeLink)
-        .Field("facebookLink", &ProductLinks::facebookLink)
-        .Field("instagramLink", &ProductLinks::instagramLink)
-        .Field("appLinkAndroid", &ProductLinks::appLinkAndroid)
-        .Field("appLinkiOS", &ProductLinks::appLinkiOS)
-        .Field("appLinkAndroidMorwick", &ProductLinks::appLinkAndroidMorwick)
-        .Field("appLinkiOSMorwick", &ProductLinks::appLinkiOSMorwick);
-}
-
-const ProductLinks& Links() {
-    const auto links = Content::Find<ProductLinks>("Product Links");
-    return links ? *links : PerRun<ProductLinks>();
+ProductLinks Links() {
+    const AppConfig& config = AppConfig::Current();
+    return {
+        .readOnlyBlogs = config.Link("readOnlyBlogs", "https://www.pimble.example/"),
+        .FAQ = config.Link("FAQ", "https://www.pimble.example/support"),
+        .contactUsMail = config.Link("contactUsMail", "support@morwick.example"),
+        .privacyAndPolicy = config.Link("privacyAndPolicy", "https://www.morwick.example/privacy"),
+        .termsAndCondition = config.Link("termsAndCondition", "https://www.morwick.example/terms"),
+        .youtubeLink = config.Link("youtubeLink", "https://youtube.example/pimble"),
+        .facebookLink = config.Link("facebookLink", "https://facebook.example/pimble"),
+        .instagramLink = config.Link("instagramLink", "https://instagram.example/pimble"),
+        .appLinkAndroid = config.Link("appLinkAndroid", "https://android-store.example/pimble-academy"),
+        .appLinkiOS = config.Link("appLinkiOS", "https://ios-store.example/pimble-academy"),
+        .appLinkAndroidMorwick = config.Link("appLinkAndroidMorwick", "https://android-store.example/morwick-numbers"),
+        .appLinkiOSMorwick = config.Link("appLinkiOSMorwick", "https://ios-store.example/morwick-numbers"),
+    };
 }
 
 }  // namespace Morwick::Constants

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "runtime/core/math.h"
-#include "runtime/core/reflection.h"
 
 /// The words and numbers that several libraries share. Stored files and the server rely on the exact spellings.
 namespace Morwick::Constants {
@@ -69,25 +68,22 @@ inline constexpr const char* patterningSkill = "Patterning-Skills";
 // Rich text
 inline constexpr const char* colorCloseTag = "</color>";
 
-/// The product's addresses. The asset "Product Links" replaces those that it names.
-struct ProductLinks : Resource {
-    static void Describe(Type<ProductLinks>& type);
-
-    std::string readOnlyBlogs = "https://www.pimble.example/";
-    std::string FAQ = "https://www.pimble.example/support";
-    std::string contactUsMail = "support@morwick.example";
-    std::string privacyAndPolicy = "https://www.morwick.example/privacy";
-    std::string termsAndCondition = "https://www.morwick.example/terms";
-    std::string youtubeLink = "https://youtube.example/pimble";
-    std::string facebookLink = "https://facebook.example/pimble";
-    std::string instagramLink = "https://instagram.example/pimble";
-    std::string appLinkAndroid = "https://android-store.example/pimble-academy";
-    std::string appLinkiOS = "https://ios-store.example/pimble-academy";
-    /// The maker's other learning app.
-    std::string appLinkAndroidMorwick = "https://android-store.example/morwick-numbers";
-    std::string appLinkiOSMorwick = "https://ios-store.example/morwick-numbers";
+/// The product's addresses. Each can be replaced, under its name, in the `links` of the app's settings.
+struct ProductLinks {
+    std::string readOnlyBlogs;
+    std::string FAQ;
+    std::string contactUsMail;
+    std::string privacyAndPolicy;
+    std::string termsAndCondition;
+    std::string youtubeLink;
+    std::string facebookLink;
+    std::string instagramLink;
+    std::string appLinkAndroid;
+    std::string appLinkiOS;
+    std::string appLinkAndroidMorwick;  ///< The maker's other learning app.
+    std::string appLinkiOSMorwick;
 };
 
-const ProductLinks& Links();
+ProductLinks Links();
 
 }  // namespace Morwick::Constants
