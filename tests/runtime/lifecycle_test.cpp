@@ -1,0 +1,206 @@
+#include "runtime/scene/content.h"
+#include "runtime/scene/rect_transform.h"
+#include "runtime/scene/template.h"
+#include "runtime/tween/tween.h"
+#include "support/scene_test.h"
+
+namespace Morwick {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+struct Journal : std::vector<std::string> {};
+struct PokeSignal : Signal<> {};
+
+struct IHasMood {
+    virtual ~IHasMood() = default;
+};
+
+enum class Mood { Grumpy = -1, Calm, Merry = 82 };
+
+struct Diarist final : Component, IHasMood {
+    static void Describe(Type<Diarist>& type) {
+        type.Field("offAtCreation", &Diarist::offAtCreation)
+            .Field("throws", &Diarist::throws)
+            .Field("mood", &Diarist::mood)
+            .Field("friends", &Diarist::friends)
+            .Field("Rang", &Diarist::rang)
+            .Method("Note", &Diarist::Note);
+    }
+
+    void Note(const std::string& what) { PerRun<Journal>().push_back(Object().Name() + " " + what); }
+
+    void OnCreated() override {
+        Note("created");
+        if (offAtCreation) Object().SetActive(false);
+        if (throws) throw InvalidOperationError("boom");
+    }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("started"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+    bool offAtCreation = false;
+    bool throws = false;
+    Mood mood = Mood::Calm;
+    std::vector<Handle<IHasMood>> friends;
+    Event<> rang;
+};
+
+Step LeaveInTheNextFrame(Diarist& diarist) {
+    co_await NextFrame();
+    diarist.Object().Destroy();
+    co_await NextFrame();
+    ADD_FAILURE() << "The step outlived its object";
+}
+
+class LifecycleTest : public SceneTest {
+protected:
+    LifecycleTest() { TypeRegistry::Instance().Add<Diarist>(); }
+
+    static std::vector<std::string> TakeJournal() { return std::exchange(PerRun<Journal>(), {}); }
+};
+
+TEST_F(LifecycleTest, CreatesAndEnablesEverythingBeforeAnyStart) {
+    LoadObjects(R"([
+        {"name": "A", "components": [{"Diarist": {"throws": true}}]},
+        {"name": "Disabled", "components": [{"Diarist": {"enabled": false}}]},
+        {"name": "Shy", "components": [{"Diarist": {"offAtCreation": true}}]},
+        {"name": "Asleep", "active": false, "components": ["Diarist"]}])");
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A created", "A enabled", "Disabled created", "Shy created", "A started"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Diarist on A: boom"));
+
+    At("Asleep").SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Asleep created", "Asleep enabled"));
+}
+
+TEST_F(LifecycleTest, DestroyingDisablesAtOnceAndFreesAtTheEndOfTheFrame) {
+    LoadObjects(R"([{"name": "A", "children": [{"name": "B", "components": ["Diarist"]}]}])");
+    RunFrames();
+    TakeJournal();
+    const Handle<IHasMood> mood = At("B").Find<IHasMood>();
+    const Handle<SceneObject> child = At("B");
+
+    child->Destroy();
+    child->Destroy();
+    At("A").Destroy();
+    EXPECT_THAT(TakeJournal(), ElementsAre("B disabled"));
+    EXPECT_FALSE(mood);
+    EXPECT_EQ(Scenes::Find<Diarist>(Search::IncludeInactive), nullptr);
+
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("B destroyed"));
+    EXPECT_THROW(child->Name(), MissingObjectError);
+}
+
+TEST_F(LifecycleTest, AnObjectCanBeDestroyedFromItsOwnCallbacks) {
+    const auto makeDiarist = []() -> Diarist& { return SceneObject::Create("Doomed").Add<Diarist>(); };
+    const auto leave = [](Diarist& diarist) {
+        diarist.Object().Destroy();
+        diarist.Note("still readable");
+    };
+    Diarist& bySignal = makeDiarist();
+    SignalOf<PokeSignal>().Add(bySignal, [&] { leave(bySignal); });
+    Diarist& byTween = makeDiarist();
+    Tweens::Scale(byTween.Object(), 2, 1).OnUpdate(byTween, [&] { leave(byTween); });
+    LeaveInTheNextFrame(makeDiarist());
+
+    Dispatch<PokeSignal>();
+    RunFrames(3);
+    Dispatch<PokeSignal>();
+    EXPECT_EQ(Scenes::Top().ChildCount(), 0);
+    EXPECT_EQ(std::ranges::count(TakeJournal(), "Doomed still readable"), 2);
+}
+
+TEST_F(LifecycleTest, ACopyRefersToItsOwnPartsAndTheTemplateStaysInert) {
+    Define("pair", "template", R"({"name": "Pair", "components": [
+            {"Diarist": {"mood": "Merry", "friends": ["Kid:Diarist#2", "."],
+                         "Rang": [{"target": "Kid", "method": "Diarist.Note", "argument": "heard"}]}}],
+        "children": [{"name": "Kid", "components": ["Diarist", "Diarist"]}]})");
+    const auto pair = Content::Load<Template>("pair");
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    auto& copy = Instantiate<Diarist>(pair);
+    copy.Object().Child(0).SetName("Copy");
+    TakeJournal();
+    copy.rang.Raise();
+    EXPECT_THAT(TakeJournal(), ElementsAre("Copy heard"));
+    EXPECT_EQ(copy.mood, Mood::Merry);
+    EXPECT_EQ(copy.friends.at(0).Get(), At("Copy").FindAll<IHasMood>().at(1).Get());
+    EXPECT_EQ(copy.friends.at(1).Get(), &copy);
+}
+
+TEST_F(LifecycleTest, BadDataNamesTheSceneTheObjectAndTheField) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("Nobody")", "there is no class \"Nobody\""},
+        {R"({"Diarist": {"typo": 1}})", "Diarist has no field \"typo\""},
+        {R"({"Diarist": {"mood": "Sad"}})", "Diarist.mood: \"Sad\" is none of Grumpy, Calm, Merry"},
+        {R"({"Diarist": {"friends": ["Gone"]}})", "Diarist.friends: there is no object \"Gone\""},
+        {R"({"Diarist": {"friends": ["Twin"]}})", "Diarist.friends: \"Twin\" may mean"},
+        {R"({"Diarist": {"Rang": [{"method": "Sing"}]}})", "Diarist.Rang: A/B has no method Sing"},
+    };
+    for (const auto& [component, message] : cases) {
+        const auto load = [&component = component] {
+            LoadObjects(
+                R"([{"name": "A", "children": [{"name": "Twin"}, {"name": "Twin"}, {"name": "B", "components": [)" +
+                component + "]}]}]");
+        };
+        EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(HasSubstr("scenes/Test: A/B: " + message)));
+    }
+}
+
+TEST_F(LifecycleTest, ALoadReplacesAllButTheKeptObjectsAndAFailedOneNothing) {
+    LoadObjects(R"([{"name": "Old", "components": ["Diarist"]}, {"name": "Kept"}])");
+    At("Kept").KeepAcrossScenes();
+    Define("scenes/Next", "scene", R"({"objects": [{"name": "New", "components": ["Diarist"]}]})");
+    const Task<> failed = Scenes::LoadAsync("scenes/Missing");
+    RunFrames(2);
+    EXPECT_THAT(MessageOf(failed.Error()), HasSubstr("scenes/Missing"));
+    TakeJournal();
+
+    const Task<> loaded = Scenes::LoadAsync("scenes/Next");
+    RunFrames();
+    EXPECT_TRUE(loaded.IsSucceeded());
+    EXPECT_THAT(TakeJournal(), ElementsAre("Old disabled", "Old destroyed", "New created", "New enabled"));
+    EXPECT_NE(Scenes::FindObject("Kept"), nullptr);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnlessTheParentHasNoArea) {
+    LoadObjects(R"([{"name": "Turned", "position": [1, 2], "rotation": 90, "scale": [2, 2, 0]},
+                    {"name": "Closed", "scale": 0}, {"name": "Item", "position": [5, 2], "rotation": 22.5}])");
+    SceneObject& item = At("Item");
+    item.SetParent(&At("Turned"));
+    EXPECT_LT(glm::distance(item.Position(), Vec3(5, 2, 0)), 1e-5);
+    EXPECT_LT(glm::distance(item.LocalPosition(), Vec3(0, -2, 0)), 1e-5);
+    EXPECT_EQ(item.Euler().z, 22.5);
+    EXPECT_EQ(item.LocalScale(), Vec3(0.5, 0.5, 1));
+
+    const Vec3 local = item.LocalPosition();
+    item.SetParent(&At("Closed"));
+    item.SetPosition({9, 9, 9});
+    EXPECT_EQ(item.LocalPosition(), local);
+    EXPECT_EQ(item.ToLocal({3, 3, 3}), Vec3(0));
+}
+
+TEST_F(LifecycleTest, RectanglesFollowTheirAnchors) {
+    LoadObjects(R"([{"name": "Panel", "rect": {"size": [400, 200]}, "children": [
+        {"name": "Bar", "rect": {"anchor": "stretch-top", "pivot": [0.5, 1]}, "children": [
+            {"name": "Knob", "rect": {"anchor": "right", "position": [-10, 0]}}]}]}])");
+    EXPECT_EQ(At("Knob").Position(), Vec3(190, 50, 0));
+
+    At("Panel").GetRect().SetSize({600, 400});
+    EXPECT_EQ(At("Bar").GetRect().Size(), Vec2(600, 100));
+    EXPECT_EQ(At("Knob").Position(), Vec3(290, 150, 0));
+
+    At("Knob").SetPosition({0, 150, 0});
+    EXPECT_EQ(At("Knob").GetRect().AnchoredPosition(), Vec2(-300, 0));
+    At("Knob").GetRect().SetPivot({0, 0});
+    EXPECT_EQ(At("Knob").GetRect().WorldCorners()[0], Vec3(0, 150, 0));
+}
+
+}  // namespace
+}  // namespace Morwick
