@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/notifiers.h"
+#include "runtime/scene/component.h"
+#include "runtime/tween/tween.h"
+
+namespace Morwick {
+
+class Animator;
+class ParticlesPlayer;
+
+/// Shows the mascot saying the task. It leaves for good when the task has been said or the first round is solved.
+class PimbleInvoker final : public Component {
+public:
+    static void Describe(Type<PimbleInvoker>& type);
+
+private:
+    void OnCreated() override { TaskPlay(); }
+    void OnEnabled() override;
+
+    void TaskPlay();
+    void TaskEnd();
+
+    Handle<ITaskVoicePlayer> _taskPlayer;  ///< May be absent.
+    Handle<SceneObject> _pimble;
+    Handle<SceneObject> _pimbleParent;
+    Handle<ParticlesPlayer> _particles;
+    float _duration = 0.2F;
+    Handle<Animator> _pimbleAnimator;
+    std::string _taskExplanation = "PimbleTaskSaying";
+
+    Tween _scaleTweener;
+    bool _hasGone = false;
+};
+
+/// Puts its object near the right edge of the screen, clear of a side bar if there is one.
+class PimblePositioner final : public Component {
+public:
+    static void Describe(Type<PimblePositioner>& type);
+
+private:
+    void OnStart() override;
+
+    bool _hasSidebar = false;
+    float _rightPadding = 2.7F;  ///< In world units.
+};
+
+/// Lets the mascot nod at a solved round and shake its head at a wrong move.
+class ReactionAnimations final : public Component {
+public:
+    static void Describe(Type<ReactionAnimations>& type);
+
+    void SetStateYes() const;
+    void SetStateNo() const;
+
+private:
+    void OnEnabled() override;
+
+    Handle<Animator> _animator;
+    std::string _yesState;
+    std::string _noState;
+};
+
+}  // namespace Morwick
