@@ -2,13 +2,18 @@
 
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/workers.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/world.h"
 #include "runtime/tween/tween.h"
 
 namespace Morwick {
 
-FrameLoop::FrameLoop() { Content::SetLoader("clip", LoadAudioClip); }
+FrameLoop::FrameLoop() {
+    Content::SetLoader("clip", LoadAudioClip);
+    Content::SetLoader("sprite", LoadSprite);
+}
 
 FrameLoop::~FrameLoop() {
     World::Instance().Quit();
@@ -34,6 +39,8 @@ void FrameLoop::Step(float seconds) {
     world.RunLateUpdates();
 
     world.RunStarts();
+    Dispatch<LayoutSignal>();
+    Graphics::RenderFrame();
 
     Scheduler::RunEndOfFrameWaits();
     world.FreeDestroyed();

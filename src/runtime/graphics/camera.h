@@ -60,6 +60,8 @@ public:
     const std::vector<std::shared_ptr<const CommandList>>& Commands() const { return _commands; }
 
 private:
+    void OnEnabled() override;
+
     float _size = ReferenceHeight / PixelsPerUnit / 2;
     bool _fitReference = true;
     float _depth = 0;

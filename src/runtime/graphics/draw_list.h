@@ -49,6 +49,8 @@ public:
         Asset<Texture> texture;
         Asset<Material> material;
         bool opaque = false;  ///< Needs no blending.
+        bool tinted = false;  ///< Some vertex isn't white.
+        bool shrunk = false;  ///< Something is shown at less than half its texture's size.
         Stencil stencil = Stencil::Ignore;
         int stencilLevel = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
@@ -60,17 +62,20 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Whether it starts with something opaque that fills the view, so that nothing beneath need be drawn or cleared.
     bool CoversView() const { return _coversView; }
+    bool UsesStencil() const;
+    /// Equal for two lists that give the same picture.
+    std::uint64_t Fingerprint() const;
 
 private:
+    /// The batches that raised the stencil level, and must be drawn again to lower it.
     struct Mask {
         std::size_t firstBatch = 0, endBatch = 0;
-        bool raisedLevel = false;
-        bool showInside = true;
     };
 
     void AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture, const Asset<Material>& material);
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
-    void RepeatShape(const Mask& mask, Stencil stencil, int level);
+    bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
+    bool Fills(std::span<const Vertex> corners) const;
 
     Rect _view;
     Vec2 _pixels{0};

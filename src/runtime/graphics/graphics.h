@@ -9,35 +9,23 @@ namespace Morwick {
 /// Raised in every frame between the late updates and the drawing: the time for layout.
 struct LayoutSignal : Signal<> {};
 
-/// Where frames are shown. Its GL context is current for as long as it is set; it needs no depth or stencil buffer.
-struct IDisplay {
-    virtual ~IDisplay() = default;
-    /// Of its drawable, which may differ from the logical screen's.
-    virtual Vec2i PixelSize() const = 0;
-    virtual void Present() = 0;
-};
-
 /// The render phase, and drawing outside it.
 ///
-/// Every frame is recorded, but it is rasterized only for a display and when it differs from the last one, or when its
-/// pixels are asked for. Without a display, a context is made off screen when one is first needed.
+/// Every frame is recorded, but it is rasterized only for a window and when it differs from the last one, or when its
+/// pixels are asked for. Without a window, a context is made off screen when one is first needed.
 namespace Graphics {
 
-/// Set it before anything is drawn; it must outlive the run.
-void SetDisplay(IDisplay* display);
 /// Has the next frame shown even if nothing changed, as after the window was uncovered.
 void Invalidate();
-/// Where the logical screen lies in a drawable of this size, in its pixels.
-Rect Letterbox(Vec2i drawable);
 
-/// Lays out and records the frame, and shows it on the display. For the frame loop.
+/// Records the frame, and shows it in the window. For the frame loop.
 void RenderFrame();
 
 /// The last recorded frame at the logical screen's size, or a part of it (which is cut to the screen). At the end of a
 /// frame that is the frame itself.
 Pixels ReadScreen();
 Pixels ReadScreen(Rect part);
-/// Rasterizes the last recorded frame off screen and waits until that is done. For measuring.
+/// Rasterizes the last recorded frame off screen, unless it is the same as before, and waits for it. For measuring.
 void Rasterize();
 
 /// Shows a mesh in this frame only, sorted by the z of `toWorld` in the default sorting layer.

@@ -78,6 +78,8 @@ public:
     void SetTextureScale(const std::string& name, Vec2 scale) { _textures[name].scale = scale; }
     void SetTextureOffset(const std::string& name, Vec2 offset) { _textures[name].offset = offset; }
 
+    /// The textures that it draws with.
+    std::vector<Texture*> Textures() const;
     /// A hash of all that decides how it draws, the pictures of its textures included.
     std::uint64_t Fingerprint() const;
 

@@ -4,6 +4,8 @@
 
 namespace Morwick {
 
+struct ContentEntry;
+
 /// A rectangle of a texture, with a pivot and a size in the world. Asking the content for a `Texture` by a sprite's key
 /// gives that sprite's whole texture.
 class Sprite final : public Resource {
@@ -43,5 +45,8 @@ private:
     float _texelsPerUnit;
     Vec4 _border;
 };
+
+/// The content's loader for the kind "sprite".
+Asset<Resource> LoadSprite(const ContentEntry& entry);
 
 }  // namespace Morwick

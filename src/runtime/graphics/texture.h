@@ -17,7 +17,8 @@ struct TextureOptions {
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = false;
-    bool opaque = false;  ///< Promises that no pixel is transparent, which lets it be drawn without blending.
+    bool opaque = false;     ///< Promises that no pixel is transparent, which lets it be drawn without blending.
+    bool alphaOnly = false;  ///< Only its alpha goes to the device, and its colour is white.
 };
 
 /// A picture that can be drawn. Shaders sample it with premultiplied alpha. Always hold one as an `Asset`.
@@ -55,16 +56,35 @@ protected:
 
 private:
     friend class Device;
+    friend class TextureBudget;
+
+    void Touch();
 
     Vec2i _size;
     TextureOptions _options;
     std::uint64_t _revision;
     std::string _path;
     Pixels _pixels;
-    Vec2i _changedRows{0};  ///< From the first up to, but without, the second.
-    std::optional<Decoded<Pixels>> _decoding;
+    Vec2i _changedRows{0};                                        ///< From the first up to, but without, the second.
+    std::optional<Decoded<std::vector<std::uint8_t>>> _decoding;  ///< In the device's format.
+    std::int64_t _lastUse = 0;                                    ///< A frame number.
     bool _unreadable = false;
     mutable std::shared_ptr<GpuTexture> _gpu;
+};
+
+/// Keeps the memory of the textures from files within bounds, by unloading those that have gone unused for longest.
+/// The catalogs hold every icon for the whole run, so ownership alone would not.
+class TextureBudget {
+public:
+    static constexpr std::size_t Bytes = 48 << 20;
+    /// What was used within this many frames stays, whatever it costs.
+    static constexpr int GraceFrames = 30;
+
+    void Track(Texture& texture);
+    void Enforce();
+
+private:
+    std::vector<Handle<Texture>> _loaded;
 };
 
 /// A texture that is drawn into (see `CommandList`). It starts transparent, and has no depth.

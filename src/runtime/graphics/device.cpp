@@ -1,0 +1,411 @@
+#include "runtime/graphics/device.h"
+
+#include <GLES3/gl3.h>
+// Needs the header above.
+#include <GLES2/gl2ext.h>
+
+#include <cstddef>
+
+#include "platform/log.h"
+#include "platform/window.h"
+#include "runtime/core/per_run.h"
+
+namespace Morwick {
+namespace {
+
+constexpr const char* VertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aUv1;
+layout(location = 4) in vec2 aUv2;
+layout(location = 5) in vec2 aUv3;
+uniform vec4 uView;
+uniform vec4 uTint;
+uniform vec4 uMapping;
+out vec4 vColor;
+out vec2 vUv, vUv1, vUv2, vUv3;
+void main() {
+    vec4 color = aColor * uTint;
+    vColor = vec4(color.rgb * color.a, color.a);
+    vUv = aUv * uMapping.xy + uMapping.zw;
+    vUv1 = aUv1;
+    vUv2 = aUv2;
+    vUv3 = aUv3;
+    gl_Position = vec4((aPosition - uView.xy) * uView.zw, 0.0, 1.0);
+})";
+
+constexpr const char* FragmentPrelude = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+in vec4 vColor;
+in vec2 vUv, vUv1, vUv2, vUv3;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+#line 1
+)";
+
+const std::string FlatFragment = "void main() { fragColor = vColor; }";
+const std::string CopyFragment = "void main() { fragColor = texture(_MainTex, vUv); }";
+const std::string TintFragment = "void main() { fragColor = texture(_MainTex, vUv) * vColor; }";
+// With this bias the nearest mipmap is never one that would have to be enlarged, so nothing blurs.
+const std::string ShrinkFragment = "void main() { fragColor = texture(_MainTex, vUv, -0.5) * vColor; }";
+const std::string MaskFragment = "void main() { if (texture(_MainTex, vUv).a < 0.5) discard; fragColor = vec4(0); }";
+
+struct TextureMemory {
+    std::shared_ptr<std::size_t> bytes = std::make_shared<std::size_t>();
+};
+
+void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char message[1024] = {};
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        Log::Error("A shader doesn't compile: {}", message);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void SetArea(Rect area) {
+    const Vec2i origin(area.Min());
+    const Vec2i size(area.Size());
+    glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+void SetBlend(const DrawList::Batch& batch) {
+    const Blend blend = batch.material ? batch.material->GetBlend() : Blend::Normal;
+    if (batch.opaque || blend == Blend::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(blend == Blend::Erase ? GL_ZERO : GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool ShapesMask(DrawList::Stencil stencil) {
+    return stencil == DrawList::Stencil::Raise || stencil == DrawList::Stencil::Lower;
+}
+
+void SetStencil(DrawList::Stencil stencil, int level) {
+    using enum DrawList::Stencil;
+    const GLboolean paints = !ShapesMask(stencil);
+    glColorMask(paints, paints, paints, paints);
+    if (stencil == Ignore) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil == Raise ? GL_INCR : stencil == Lower ? GL_DECR : GL_KEEP);
+}
+
+void SetMapping(GLint location, const Material::TextureSlot& slot) {
+    glUniform4f(location, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+}
+
+}  // namespace
+
+GpuTexture::~GpuTexture() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &name);
+    *total -= bytes;
+}
+
+struct Device::Program {
+    struct Property {
+        std::string name;
+        GLenum type;
+        GLint location;
+    };
+
+    explicit Program(const std::string& fragment) {
+        AttachShader(name, GL_VERTEX_SHADER, VertexSource);
+        AttachShader(name, GL_FRAGMENT_SHADER, FragmentPrelude + fragment);
+        glLinkProgram(name);
+        glGetProgramiv(name, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            Log::Error("This shader can't be used: {}", fragment);
+            return;
+        }
+        GLint count = 0;
+        glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &count);
+        for (GLint index = 0; index < count; ++index) AddUniform(index);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(name); }
+
+    void AddUniform(GLint index) {
+        char text[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name, index, sizeof text, nullptr, &size, &type, text);
+        const std::string uniform = text;
+        const GLint location = glGetUniformLocation(name, text);
+        if (uniform == "uView") {
+            view = location;
+        } else if (uniform == "uTint") {
+            tint = location;
+        } else if (uniform == "uMapping") {
+            mapping = location;
+        } else if (uniform != Material::MainTexture) {
+            properties.push_back({uniform, type, location});
+        }
+    }
+
+    GLuint name = glCreateProgram();
+    GLint linked = 0;
+    GLint view = -1, tint = -1, mapping = -1;
+    std::vector<Property> properties;
+};
+
+std::vector<std::uint8_t> Device::Pack(std::span<const Color32> pixels, bool alphaOnly) {
+    std::vector<std::uint8_t> bytes(pixels.size() * (alphaOnly ? 1 : 4));
+    std::uint8_t* out = bytes.data();
+    for (const Color32 pixel : pixels) {
+        if (!alphaOnly) {
+            *out++ = (pixel.b * pixel.a + 127) / 255;
+            *out++ = (pixel.g * pixel.a + 127) / 255;
+            *out++ = (pixel.r * pixel.a + 127) / 255;
+        }
+        *out++ = pixel.a;
+    }
+    return bytes;
+}
+
+std::size_t Device::TextureBytes() { return *PerRun<TextureMemory>().bytes; }
+
+Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
+    Platform::RequireGlContext();
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    GLuint location = 0;
+    for (const std::size_t offset : {offsetof(Vertex, position), offsetof(Vertex, color), offsetof(Vertex, uv),
+                                     offsetof(Vertex, uv1), offsetof(Vertex, uv2), offsetof(Vertex, uv3)}) {
+        const bool isColor = offset == offsetof(Vertex, color);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, isColor ? 4 : 2, isColor ? GL_UNSIGNED_BYTE : GL_FLOAT, isColor,
+                              sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    }
+}
+
+Device::~Device() {
+    glUseProgram(0);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void Device::SetTarget(RenderTexture* target, bool withStencil) {
+    if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindFramebuffer(*target);
+    target->Touch();
+    GpuTexture& gpu = *target->_gpu;
+    gpu.hasMipmaps = false;
+    if (withStencil && !gpu.stencil) {
+        glGenRenderbuffers(1, &gpu.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target->Width(), target->Height());
+    }
+    if (!gpu.stencil) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, withStencil ? gpu.stencil : 0);
+    if (withStencil) glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Clear(Rect area, Color color) {
+    const Vec2i origin(area.Min());
+    const Vec2i size(area.Size());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
+    const Mesh& mesh = list.Geometry();
+    if (mesh.triangles.empty()) return;
+    SetArea(area);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.triangles).size_bytes()),
+                 mesh.triangles.data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!Use(batch, list.View(), undecoded)) continue;
+        SetBlend(batch);
+        SetStencil(batch.stencil, batch.stencilLevel);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    SetStencil(DrawList::Stencil::Ignore, 0);
+}
+
+bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {
+    return !batch.texture || Upload(*batch.texture, undecoded);
+}
+
+Pixels Device::Read(const RenderTexture& source, Vec2i origin, Vec2i size) {
+    Pixels pixels(size);
+    if (pixels.IsEmpty()) return pixels;
+    BindFramebuffer(source);
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.All().data());
+    return pixels;
+}
+
+void Device::Finish() { glFinish(); }
+
+Device::Program& Device::ProgramFor(const std::string& fragment) {
+    auto& program = _programs[fragment];
+    if (!program) program = std::make_unique<Program>(fragment);
+    return *program;
+}
+
+bool Device::Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded) {
+    const Material* material = batch.material.get();
+    const Shader* shader = material ? material->GetShader().get() : nullptr;
+    const Color tint = material ? material->GetColor() : Color::White;
+    const Program& program = ProgramFor(ShapesMask(batch.stencil)              ? MaskFragment
+                                        : shader                               ? shader->Fragment()
+                                        : !batch.texture                       ? FlatFragment
+                                        : batch.shrunk                         ? ShrinkFragment
+                                        : batch.tinted || tint != Color::White ? TintFragment
+                                                                               : CopyFragment);
+    if (!program.linked) return false;
+    glUseProgram(program.name);
+    glUniform4f(program.view, view.Center().x, view.Center().y, 2 / view.width, 2 / view.height);
+    glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
+    SetMapping(program.mapping, material ? material->Slot(Material::MainTexture) : Material::TextureSlot());
+    if (material && !SetProperties(program, *material, undecoded)) return false;
+    return Bind(batch.texture ? *batch.texture : _white, 0, batch.shrunk, undecoded);
+}
+
+bool Device::SetProperties(const Program& program, const Material& material, Undecoded undecoded) {
+    constexpr std::string_view MappingSuffix = "_ST";
+    int unit = 0;
+    for (const auto& [name, type, location] : program.properties) {
+        if (type == GL_FLOAT) {
+            glUniform1f(location, material.GetFloat(name));
+        } else if (type == GL_SAMPLER_2D) {
+            const Asset<Texture>& texture = material.GetTexture(name);
+            glUniform1i(location, ++unit);
+            if (!Bind(texture ? *texture : _white, unit, false, undecoded)) return false;
+        } else if (name.ends_with(MappingSuffix)) {
+            SetMapping(location, material.Slot(name.substr(0, name.size() - MappingSuffix.size())));
+        } else if (const Color* color = material._colors.Find(name)) {
+            glUniform4f(location, color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        } else {
+            const Vec4* set = material._vectors.Find(name);
+            const Vec4 vector = set ? *set : Vec4(0);
+            glUniform4f(location, vector.x, vector.y, vector.z, vector.w);
+        }
+    }
+    return true;
+}
+
+bool Device::Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!Upload(texture, undecoded)) return false;
+    GpuTexture& gpu = *texture._gpu;
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (shrunk && !gpu.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        gpu.hasMipmaps = true;
+    }
+    const bool nearest = texture.Options().filter == TextureFilter::Nearest;
+    const GLint filter = shrunk ? GL_LINEAR_MIPMAP_NEAREST : nearest ? GL_NEAREST : GL_LINEAR;
+    if (std::exchange(gpu.minFilter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    return true;
+}
+
+bool Device::Upload(Texture& texture, Undecoded undecoded) {
+    const bool alphaOnly = texture.Options().alphaOnly;
+    if (!texture._path.empty()) {
+        texture.Prepare();
+        if (!texture._decoding) return texture._gpu != nullptr;
+        if (undecoded == Undecoded::Skip && !texture.IsReady()) return false;
+        try {
+            Allocate(texture, texture._decoding->Get().data());
+        } catch (const FormatError& error) {
+            Log::Error("A picture can't be shown: {}", error.what());
+            texture._unreadable = true;
+        }
+        texture._decoding.reset();
+        return texture._gpu != nullptr;
+    }
+
+    const Vec2i rows = std::exchange(texture._changedRows, Vec2i(0));
+    const std::span<const Color32> pixels = texture._pixels.All();
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture); target && !texture._gpu) {
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        BindFramebuffer(*target);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    } else if (!texture._gpu) {
+        if (pixels.empty()) return false;
+        Allocate(texture, Pack(pixels, alphaOnly).data());
+    } else if (rows.y > rows.x) {
+        const std::size_t width = texture.Width();
+        const auto bytes = Pack(pixels.subspan(rows.x * width, (rows.y - rows.x) * width), alphaOnly);
+        glBindTexture(GL_TEXTURE_2D, texture._gpu->name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Width(), rows.y - rows.x,
+                        alphaOnly  ? GL_RED
+                        : _hasBgra ? GL_BGRA_EXT
+                                   : GL_RGBA,
+                        GL_UNSIGNED_BYTE, bytes.data());
+        texture._gpu->hasMipmaps = false;
+    }
+    return true;
+}
+
+void Device::Allocate(const Texture& texture, const void* bytes) {
+    const TextureOptions& options = texture.Options();
+    texture._gpu = std::make_shared<GpuTexture>();
+    GpuTexture& gpu = *texture._gpu;
+    gpu.bytes = static_cast<std::size_t>(texture.Width()) * texture.Height() * (options.alphaOnly ? 1 : 4);
+    gpu.total = PerRun<TextureMemory>().bytes;
+    *gpu.total += gpu.bytes;
+
+    glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    gpu.minFilter = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, gpu.minFilter);
+
+    GLint format = _hasBgra ? GL_BGRA_EXT : GL_RGBA;
+    if (options.alphaOnly) {
+        format = GL_RED;
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else if (bytes && !_hasBgra) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, options.alphaOnly ? GL_R8 : format, texture.Width(), texture.Height(), 0, format,
+                 GL_UNSIGNED_BYTE, bytes);
+}
+
+void Device::BindFramebuffer(const RenderTexture& texture) {
+    if (texture._gpu) return glBindFramebuffer(GL_FRAMEBUFFER, texture._gpu->framebuffer);
+    Allocate(texture, nullptr);
+    glGenFramebuffers(1, &texture._gpu->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture._gpu->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture._gpu->name, 0);
+    SetStencil(DrawList::Stencil::Ignore, 0);
+    Clear(Rect::Between({0, 0}, texture.Size()), Color::Clear);
+}
+
+}  // namespace Morwick

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "runtime/graphics/draw_list.h"
+
+namespace Morwick {
+
+/// A texture's copy on the device.
+struct GpuTexture {
+    GpuTexture() = default;
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    unsigned name = 0, framebuffer = 0, stencil = 0;
+    bool hasMipmaps = false;  ///< Of the present picture. They are made when something is first shown small.
+    int minFilter = 0;
+    std::size_t bytes = 0;
+    std::shared_ptr<std::size_t> total;
+};
+
+/// The only class that speaks OpenGL. Making it makes sure of a context.
+///
+/// Software rasterizers are several times faster on B, G, R, A pictures without a stencil buffer, sampled without
+/// mipmaps by a shader that does no more than multiply, so it keeps to that wherever the picture allows.
+class Device {
+public:
+    /// Whether a draw waits for a texture that is still being decoded, or leaves it out.
+    enum class Undecoded { Wait, Skip };
+
+    /// Premultiplied B, G, R, A bytes, or one byte for each pixel of an alpha-only texture.
+    static std::vector<std::uint8_t> Pack(std::span<const Color32> pixels, bool alphaOnly);
+    /// 0 while there is no device.
+    static std::size_t TextureBytes();
+
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+    /// What follows goes into `target`, or into the window when it is null. Only a texture can have a stencil buffer.
+    void SetTarget(RenderTexture* target, bool withStencil = false);
+    /// The areas are in the target's pixels.
+    void Clear(Rect area, Color color);
+    void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait);
+    /// False while its texture is being decoded, or when that failed.
+    bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
+    /// With premultiplied alpha.
+    Pixels Read(const RenderTexture& source, Vec2i origin, Vec2i size);
+    void Finish();
+
+private:
+    struct Program;
+
+    Program& ProgramFor(const std::string& fragment);
+    /// False when a texture can't be had.
+    bool Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded);
+    bool SetProperties(const Program& program, const Material& material, Undecoded undecoded);
+    bool Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded);
+    bool Upload(Texture& texture, Undecoded undecoded);
+    void Allocate(const Texture& texture, const void* bytes);
+    void BindFramebuffer(const RenderTexture& texture);
+
+    unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    bool _hasBgra = false;
+    std::unordered_map<std::string, std::unique_ptr<Program>> _programs;
+    Texture _white;
+};
+
+}  // namespace Morwick

@@ -1,0 +1,261 @@
+#include "runtime/graphics/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/graphics/fingerprint.h"
+
+namespace Morwick {
+namespace {
+
+constexpr Color32 OpaqueWhite{255, 255, 255, 255};
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Vec2 Transformed(const Mat4& matrix, Vec2 point) {
+    return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Vec2 min = corners[0].position, max = min;
+    for (const Vertex& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Rect::Between(min, max);
+}
+
+/// False for a box that isn't a number.
+bool Overlap(Rect a, Rect b, Vec2 margin = {}) {
+    const Vec2 gap = glm::abs(a.Center() - b.Center()) - (a.Size() + b.Size()) / 2.0F;
+    return gap.x < margin.x && gap.y < margin.y;
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t),
+            Lerp(a.uv, b.uv, t),
+            a.color == b.color ? a.color : ToColor32(Lerp(ToColor(a.color), ToColor(b.color), t)),
+            Lerp(a.uv1, b.uv1, t),
+            Lerp(a.uv2, b.uv2, t),
+            Lerp(a.uv3, b.uv3, t)};
+}
+
+/// Cuts away what lies to the right of the line from `from` to `to`.
+void KeepLeft(std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vertex>& scratch) {
+    const auto side = [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from); };
+    if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return side(vertex) >= 0; })) return;
+    scratch.clear();
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vertex& a = polygon[index];
+        const Vertex& b = polygon[(index + 1) % polygon.size()];
+        const float sideA = side(a), sideB = side(b);
+        if (sideA >= 0) scratch.push_back(a);
+        if ((sideA >= 0) != (sideB >= 0)) scratch.push_back(Between(a, b, sideA / (sideA - sideB)));
+    }
+    polygon.swap(scratch);
+}
+
+bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture, const Material* material) {
+    if (material) {
+        if (material->GetShader()) return false;
+        if (material->GetBlend() != Blend::Normal) return material->GetBlend() == Blend::Replace;
+        if (material->GetColor().a < 1) return false;
+    }
+    return (!texture || texture->Options().opaque) &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+}  // namespace
+
+void DrawList::Begin(Rect view, Vec2 pixels) {
+    _view = view;
+    _pixels = pixels;
+    _mesh.Clear();
+    _batches.clear();
+    _clips.clear();
+    _masks.clear();
+    _stencilLevel = 0;
+    _shapingMask = false;
+    _coversView = false;
+}
+
+float DrawList::ScreenPixelsPerUnit() const { return _view.height > 0 ? _pixels.y / _view.height : 0; }
+
+void DrawList::AddQuad(const Quad& quad, const Asset<Texture>& texture, const Asset<Material>& material) {
+    AddPolygon(quad, texture || !material ? texture : material->GetTexture(), material);
+}
+
+void DrawList::AddQuad(Quad quad, const Mat4& toWorld, const Asset<Texture>& texture, const Asset<Material>& material) {
+    for (Vertex& corner : quad) corner.position = Transformed(toWorld, corner.position);
+    AddQuad(quad, texture, material);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Asset<Texture>& texture,
+                       const Asset<Material>& material) {
+    const Asset<Texture>& shown = texture || !material ? texture : material->GetTexture();
+    const std::span<const std::uint32_t> indices = mesh.triangles;
+    for (std::size_t at = 0; at + 3 <= indices.size();) {
+        // Two triangles that fan out from one corner go as a quad, so that a backdrop is known to fill the view.
+        const bool isQuad = _clips.empty() && at + 6 <= indices.size() && indices[at + 3] == indices[at] &&
+                            indices[at + 4] == indices[at + 2];
+        Quad corners{mesh.vertices.at(indices[at]), mesh.vertices.at(indices[at + 1]),
+                     mesh.vertices.at(indices[at + 2])};
+        if (isQuad) corners[3] = mesh.vertices.at(indices[at + 5]);
+        for (Vertex& corner : corners) corner.position = Transformed(toWorld, corner.position);
+        AddPolygon(std::span(corners).first(isQuad ? 4 : 3), shown, material);
+        at += isQuad ? 6 : 3;
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Rect rect, const Mat4& toWorld, Color color,
+                         const Asset<Material>& material) {
+    AddQuad(MakeQuad(rect, sprite.UvRect(), ToColor32(color)), toWorld, sprite.GetTexture(), material);
+}
+
+void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture,
+                          const Asset<Material>& material) {
+    const Rect bounds = BoundsOf(corners);
+    // What is about to slide or fade in gets its picture decoded beforehand.
+    if (texture && Overlap(bounds, _view, _view.Size() / 2.0F)) texture->Prepare();
+    if (bounds.width <= 0 || bounds.height <= 0 || !Overlap(bounds, _view)) return;
+    const bool alwaysShows = _shapingMask || (material && material->GetBlend() == Blend::Replace);
+    if (!alwaysShows && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
+
+    const bool shrunk = texture && IsShrunk(corners, *texture);
+    if (!_clips.empty()) {
+        _clipped.assign(corners.begin(), corners.end());
+        for (const auto& clip : _clips) {
+            if (Cross(clip[2] - clip[0], clip[3] - clip[1]) == 0) return;
+            for (std::size_t edge = 0; edge < clip.size(); ++edge) {
+                KeepLeft(_clipped, clip[edge], clip[(edge + 1) % clip.size()], _clipScratch);
+            }
+        }
+        if (_clipped.size() < 3) return;
+        corners = _clipped;
+    }
+
+    const bool opaque = !_shapingMask && HidesWhatIsBeneath(corners, texture.get(), material.get());
+    if (opaque && _masks.empty() && Fills(corners)) {
+        _mesh.Clear();
+        _batches.clear();
+        _coversView = true;
+    }
+
+    Batch& batch = BatchFor(texture, material, opaque);
+    batch.shrunk |= shrunk;
+    batch.tinted |= std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != OpaqueWhite; });
+    const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
+    _mesh.vertices.insert(_mesh.vertices.end(), corners.begin(), corners.end());
+    for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
+        _mesh.triangles.insert(_mesh.triangles.end(), {first, first + corner - 1, first + corner});
+        batch.indexCount += 3;
+    }
+}
+
+bool DrawList::IsShrunk(std::span<const Vertex> corners, const Texture& texture) const {
+    if (!texture.Options().mipmaps) return false;
+    const float scale = ScreenPixelsPerUnit();
+    for (const std::size_t edge : {0, 1}) {
+        const Vec2 texels = (corners[edge + 1].uv - corners[edge].uv) * Vec2(texture.Size());
+        const Vec2 pixels = (corners[edge + 1].position - corners[edge].position) * scale;
+        if (glm::dot(texels, texels) <= 4.1F * glm::dot(pixels, pixels)) return false;
+    }
+    return true;
+}
+
+bool DrawList::Fills(std::span<const Vertex> corners) const {
+    if (corners.size() != 4) return false;
+    // Only the centres of the outermost pixels need to be covered.
+    const Vec2 inset = _view.Size() / _pixels / 4.0F;
+    const float winding = Cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position);
+    for (const Vertex& point : MakeQuad(Rect::Between(_view.Min() + inset, _view.Max() - inset))) {
+        for (std::size_t edge = 0; edge < corners.size(); ++edge) {
+            const Vec2 from = corners[edge].position, to = corners[(edge + 1) % corners.size()].position;
+            if (Cross(to - from, point.position - from) * winding <= 0) return false;
+        }
+    }
+    return true;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque) {
+    const Stencil stencil = _shapingMask ? Stencil::Raise : _stencilLevel > 0 ? Stencil::Test : Stencil::Ignore;
+    const auto nextIndex = static_cast<std::uint32_t>(_mesh.triangles.size());
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        if (last.texture == texture && last.material == material && last.opaque == opaque && last.stencil == stencil &&
+            last.stencilLevel == _stencilLevel && last.firstIndex + last.indexCount == nextIndex) {
+            return last;
+        }
+    }
+    return _batches.emplace_back(Batch{.texture = texture,
+                                       .material = material,
+                                       .opaque = opaque,
+                                       .stencil = stencil,
+                                       .stencilLevel = _stencilLevel,
+                                       .firstIndex = nextIndex});
+}
+
+void DrawList::PushClip(const std::array<Vec2, 4>& corners) {
+    auto& clip = _clips.emplace_back(corners);
+    if (Cross(clip[2] - clip[0], clip[3] - clip[1]) < 0) std::ranges::reverse(clip);
+}
+
+void DrawList::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    _masks.push_back({_batches.size(), _batches.size()});
+    _shapingMask = true;
+}
+
+void DrawList::EndMask(bool showInside) {
+    if (!_shapingMask) return;
+    Mask& mask = _masks.back();
+    mask.endBatch = _batches.size();
+    if (!showInside) {
+        // Raise the whole view first, and let the shape lower its part again.
+        const auto shape = _batches.begin() + static_cast<std::ptrdiff_t>(mask.firstBatch);
+        for (Batch& batch : std::span(shape, _batches.end())) {
+            batch.stencil = Stencil::Lower;
+            ++batch.stencilLevel;
+        }
+        _batches.insert(shape, {.stencil = Stencil::Raise,
+                                .stencilLevel = _stencilLevel,
+                                .firstIndex = static_cast<std::uint32_t>(_mesh.triangles.size()),
+                                .indexCount = 6});
+        _mesh.AddQuad(MakeQuad(_view));
+        mask.endBatch = mask.firstBatch + 1;
+    }
+    _shapingMask = false;
+    ++_stencilLevel;
+}
+
+void DrawList::PopMask() {
+    if (_masks.empty() || _shapingMask) return;
+    for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
+        Batch undo = _batches[index];
+        undo.stencil = Stencil::Lower;
+        undo.stencilLevel = _stencilLevel;
+        _batches.push_back(std::move(undo));
+    }
+    _masks.pop_back();
+    --_stencilLevel;
+}
+
+bool DrawList::UsesStencil() const {
+    return std::ranges::any_of(_batches, [](const Batch& batch) { return batch.stencil != Stencil::Ignore; });
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    Fingerprinter hash;
+    hash.Add(_view);
+    hash.AddAll<Vertex>(_mesh.vertices);
+    for (const Batch& batch : _batches) {
+        hash.Add(batch.texture ? batch.texture->Revision() : 0, batch.material ? batch.material->Fingerprint() : 0,
+                 batch.stencil, batch.firstIndex, batch.indexCount);
+    }
+    return hash.Value();
+}
+
+}  // namespace Morwick

@@ -1,0 +1,122 @@
+#include "runtime/graphics/frame_recorder.h"
+
+#include <algorithm>
+
+#include "runtime/core/screen.h"
+#include "runtime/graphics/camera.h"
+#include "runtime/graphics/command_list.h"
+#include "runtime/graphics/fingerprint.h"
+#include "runtime/scene/scenes.h"
+
+namespace Morwick {
+namespace {
+
+Rect WholeScreen() { return Rect::Between({0, 0}, Screen::Size()); }
+
+}  // namespace
+
+void FrameRecorder::Record() {
+    const std::vector<LooseMesh> looseMeshes = std::exchange(_looseMeshes, {});
+    std::vector<Item> items;
+    _cameras.clear();
+    for (const SceneObject* root : Scenes::Top().Children()) Collect(*root, items);
+    for (const LooseMesh& mesh : looseMeshes) items.push_back({.key = {.nearness = -mesh.toWorld[3].z}, .mesh = &mesh});
+    if (!std::ranges::is_sorted(items, {}, &Item::key)) std::ranges::stable_sort(items, {}, &Item::key);
+    std::ranges::stable_sort(_cameras, {}, &Camera::Depth);
+
+    _passes.resize(_cameras.size() + 1);
+    for (std::size_t index = 0; index < _cameras.size(); ++index) {
+        const Camera& camera = *_cameras[index];
+        Pass& pass = _passes[index];
+        pass.area = camera.PixelRect();
+        pass.clear.reset();
+        if (camera.GetClear() == CameraClear::Color) pass.clear = camera.Background().WithAlpha(1);
+        pass.list.Begin(camera.View(), pass.area.Size());
+        Draw(items, &camera, pass.list);
+        for (const auto& commands : camera.Commands()) commands->AddTo(pass.list);
+    }
+
+    Pass& overlays = _passes.back();
+    overlays.area = WholeScreen();
+    overlays.clear.reset();
+    overlays.list.Begin(overlays.area, overlays.area.Size());
+    Draw(items, nullptr, overlays.list);
+    FindFirstShown();
+}
+
+FrameRecorder::Role FrameRecorder::RoleOf(Component& component) {
+    const auto [entry, isNew] = _roles.try_emplace(&component.GetType(), Role::None);
+    if (isNew) {
+        if (dynamic_cast<Camera*>(&component)) entry->second = Role::Camera;
+        if (dynamic_cast<SortingGroup*>(&component)) entry->second = Role::Group;
+        if (dynamic_cast<Renderer*>(&component)) entry->second = Role::Renderer;
+    }
+    return entry->second;
+}
+
+void FrameRecorder::Collect(const SceneObject& object, std::vector<Item>& items) {
+    if (!object.IsActiveInHierarchy()) return;
+    const std::size_t first = items.size();
+    std::optional<SortKey> group;
+    for (Component* component : object.Components()) {
+        const Role role = RoleOf(*component);
+        if (role == Role::None || !component->IsActiveAndEnabled()) continue;
+        if (role == Role::Camera) {
+            _cameras.push_back(static_cast<Camera*>(component));
+            continue;
+        }
+        RunGuarded(object.Name(), [&] {
+            const SortKey key = static_cast<Sorted*>(component)->GetSortKey();
+            if (role == Role::Group) group = key;
+            if (role == Role::Renderer) items.push_back({.key = key, .renderer = static_cast<Renderer*>(component)});
+        });
+    }
+    for (const SceneObject* child : object.Children()) Collect(*child, items);
+    if (!group) return;
+
+    const auto start = items.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<Item> members(std::make_move_iterator(start), std::make_move_iterator(items.end()));
+    items.erase(start, items.end());
+    std::ranges::stable_sort(members, {}, &Item::key);
+    items.push_back({.key = *group, .members = std::move(members)});
+}
+
+void FrameRecorder::Draw(const std::vector<Item>& items, const Camera* camera, DrawList& list) {
+    for (const Item& item : items) {
+        if (Renderer* renderer = item.renderer) {
+            RunGuarded(renderer->Object().Name(), [&] {
+                if (renderer->IsOverlay() ? !camera : camera && renderer->IsSeenBy(*camera)) renderer->Draw(list);
+            });
+        } else if (const LooseMesh* loose = item.mesh) {
+            if (camera && camera->Sees(loose->layer, loose->toWorld[3].z)) {
+                list.AddMesh(loose->mesh, loose->toWorld, nullptr, loose->material);
+            }
+        } else {
+            Draw(item.members, camera, list);
+        }
+    }
+}
+
+void FrameRecorder::FindFirstShown() {
+    _firstShown = 0;
+    _coversScreen = false;
+    for (std::size_t index = 0; index < _passes.size(); ++index) {
+        const Pass& pass = _passes[index];
+        if (pass.area == WholeScreen() && (pass.clear || pass.list.CoversView())) {
+            _firstShown = index;
+            _coversScreen = true;
+        }
+    }
+}
+
+bool FrameRecorder::UsesStencil() const {
+    return std::ranges::any_of(Passes(), [](const Pass& pass) { return pass.list.UsesStencil(); });
+}
+
+std::uint64_t FrameRecorder::Fingerprint() const {
+    Fingerprinter hash;
+    for (const Pass& pass : Passes()) hash.Add(pass.area, pass.clear.value_or(Color::Clear), pass.list.Fingerprint());
+    return hash.Value();
+}
+
+}  // namespace Morwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/renderer.h"
+
+namespace Morwick {
+
+/// Turns the scene into draw lists: one for each camera, and one for the overlays. It needs no device.
+class FrameRecorder {
+public:
+    struct Pass {
+        DrawList list;
+        Rect area;  ///< In screen pixels.
+        std::optional<Color> clear;
+    };
+
+    /// A mesh that is shown in the next recording only.
+    struct LooseMesh {
+        Mesh mesh;
+        Mat4 toWorld;
+        Asset<Material> material;
+        std::string layer;
+    };
+
+    void Add(LooseMesh mesh) { _looseMeshes.push_back(std::move(mesh)); }
+    void Record();
+
+    /// Without those that a later one hides.
+    std::span<const Pass> Passes() const { return std::span(_passes).subspan(_firstShown); }
+    /// Whether the first of them leaves no pixel of the screen as it was.
+    bool CoversScreen() const { return _coversScreen; }
+    bool UsesStencil() const;
+    std::uint64_t Fingerprint() const;
+
+private:
+    enum class Role { None, Camera, Group, Renderer };
+
+    /// A renderer, a loose mesh, or a sorting group with its members.
+    struct Item {
+        SortKey key;
+        Renderer* renderer = nullptr;
+        const LooseMesh* mesh = nullptr;
+        std::vector<Item> members;
+    };
+
+    Role RoleOf(Component& component);
+    void Collect(const SceneObject& object, std::vector<Item>& items);
+    /// Without a camera it draws the overlays.
+    static void Draw(const std::vector<Item>& items, const Camera* camera, DrawList& list);
+    void FindFirstShown();
+
+    std::unordered_map<const TypeInfo*, Role> _roles;
+    std::vector<const Camera*> _cameras;
+    std::vector<LooseMesh> _looseMeshes;
+    std::vector<Pass> _passes;
+    std::size_t _firstShown = 0;
+    bool _coversScreen = false;
+};
+
+}  // namespace Morwick

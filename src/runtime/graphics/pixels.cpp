@@ -1,0 +1,98 @@
+#include "runtime/graphics/pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/image_codec.h"
+#include "runtime/core/errors.h"
+
+namespace Morwick {
+namespace {
+
+std::size_t BytesOf(Vec2i size) {
+    if (size.x < 0 || size.y < 0) throw ArgumentError("A picture's size can't be negative", "size");
+    return static_cast<std::size_t>(size.x) * size.y * sizeof(Color32);
+}
+
+}  // namespace
+
+Pixels::Pixels(Vec2i size, Color32 fill) : _size(size), _rgba(BytesOf(size)) {
+    if (fill != Color32{}) std::ranges::fill(All(), fill);
+}
+
+Pixels::Pixels(Vec2i size, std::vector<std::uint8_t> rgba) : _size(size), _rgba(std::move(rgba)) {
+    if (_rgba.size() != BytesOf(size)) throw ArgumentError("The bytes don't match the picture's size", "rgba");
+}
+
+Pixels Pixels::Decode(std::string_view file) {
+    try {
+        ImageCodec::Image image = ImageCodec::Decode(file);
+        return Pixels({image.width, image.height}, std::move(image.rgba));
+    } catch (const std::runtime_error& error) {
+        throw FormatError(error.what());
+    }
+}
+
+Pixels Pixels::FromFile(const std::string& path) {
+    try {
+        const std::optional<std::string> file = Platform::ReadFile(path);
+        if (!file) throw FormatError("There is no such file");
+        return Decode(*file);
+    } catch (const std::runtime_error& error) {
+        throw FormatError(path + ": " + error.what());
+    }
+}
+
+std::string Pixels::EncodePng() const { return ImageCodec::EncodePng(_size.x, _size.y, _rgba); }
+
+std::string Pixels::EncodeJpg(int quality) const { return ImageCodec::EncodeJpg(_size.x, _size.y, _rgba, quality); }
+
+std::span<Color32> Pixels::All() { return {reinterpret_cast<Color32*>(_rgba.data()), _rgba.size() / sizeof(Color32)}; }
+
+std::span<const Color32> Pixels::All() const { return const_cast<Pixels&>(*this).All(); }
+
+Color32& Pixels::At(int x, int y) {
+    RequireInside({x, y}, {1, 1});
+    return All()[y * _size.x + x];
+}
+
+Color32 Pixels::At(int x, int y) const { return const_cast<Pixels&>(*this).At(x, y); }
+
+Pixels Pixels::Block(Vec2i origin, Vec2i size) const {
+    RequireInside(origin, size);
+    Pixels block(size);
+    for (int row = 0; row < size.y; ++row) {
+        std::copy_n(All().data() + (origin.y + row) * _size.x + origin.x, size.x, block.All().data() + row * size.x);
+    }
+    return block;
+}
+
+void Pixels::SetBlock(Vec2i origin, const Pixels& block) {
+    RequireInside(origin, block.Size());
+    for (int row = 0; row < block.Height(); ++row) {
+        std::copy_n(block.All().data() + row * block.Width(), block.Width(),
+                    All().data() + (origin.y + row) * _size.x + origin.x);
+    }
+}
+
+Color Pixels::SampleBilinear(Vec2 uv) const {
+    if (IsEmpty()) return Color::Clear;
+    const Vec2 point = Vec2(Clamp01(uv.x), Clamp01(uv.y)) * Vec2(_size) - 0.5F;
+    const Vec2 corner = glm::floor(point);
+    const Vec2 weight = point - corner;
+    const auto at = [&](int right, int up) {
+        const Vec2i texel = glm::clamp(Vec2i(corner) + Vec2i(right, up), Vec2i(0), _size - 1);
+        return ToColor(At(texel.x, texel.y));
+    };
+    return Lerp(Lerp(at(0, 0), at(1, 0), weight.x), Lerp(at(0, 1), at(1, 1), weight.x), weight.y);
+}
+
+void Pixels::RequireInside(Vec2i origin, Vec2i size) const {
+    if (origin.x < 0 || origin.y < 0 || size.x < 0 || size.y < 0 || size.x > _size.x - origin.x ||
+        size.y > _size.y - origin.y) {
+        throw std::out_of_range("The pixels lie outside the picture");
+    }
+}
+
+}  // namespace Morwick

@@ -1,0 +1,105 @@
+#include "runtime/graphics/texture.h"
+
+#include <algorithm>
+
+#include "runtime/core/per_run.h"
+#include "runtime/core/time.h"
+#include "runtime/graphics/device.h"
+
+namespace Morwick {
+namespace {
+
+struct Revisions {
+    std::uint64_t last = 0;
+};
+
+std::uint64_t NextRevision() { return ++PerRun<Revisions>().last; }
+
+std::size_t BytesOf(const Texture& texture) { return sizeof(Color32) * texture.Width() * texture.Height(); }
+
+}  // namespace
+
+Texture::Texture(Vec2i size, TextureOptions options) : _size(size), _options(options), _revision(NextRevision()) {}
+
+Texture::Texture(Pixels pixels, TextureOptions options) : Texture(pixels.Size(), options) {
+    _pixels = std::move(pixels);
+}
+
+Texture::Texture(std::string path, Vec2i size, TextureOptions options) : Texture(size, options) {
+    _path = std::move(path);
+}
+
+Texture::~Texture() = default;
+
+Pixels Texture::ReadPixels() const { return _path.empty() ? _pixels : Pixels::FromFile(_path); }
+
+void Texture::SetPixels(Pixels pixels) {
+    if (pixels.Size() != _size || !_path.empty()) _gpu.reset();
+    _path.clear();
+    _decoding.reset();
+    _size = pixels.Size();
+    _pixels = std::move(pixels);
+    _changedRows = {0, _size.y};
+    Touch();
+}
+
+void Texture::SetBlock(Vec2i origin, const Pixels& block) {
+    _pixels.SetBlock(origin, block);
+    const Vec2i rows(origin.y, origin.y + block.Height());
+    const bool first = _changedRows.x == _changedRows.y;
+    _changedRows = first ? rows : Vec2i(std::min(rows.x, _changedRows.x), std::max(rows.y, _changedRows.y));
+    Touch();
+}
+
+void Texture::Touch() { _revision = NextRevision(); }
+
+void Texture::Prepare() {
+    _lastUse = Time::Frame();
+    if (_path.empty() || _gpu || _decoding || _unreadable) return;
+    _decoding.emplace([path = _path, size = _size, alphaOnly = _options.alphaOnly] {
+        const Pixels pixels = Pixels::FromFile(path);
+        if (pixels.Size() != size) throw FormatError(path + ": The picture's size is not the expected one");
+        return Device::Pack(pixels.All(), alphaOnly);
+    });
+    PerRun<TextureBudget>().Track(*this);
+}
+
+bool Texture::IsReady() const { return !_decoding || _decoding->IsReady(); }
+
+void Texture::Unload() {
+    if (_path.empty()) return;
+    _decoding.reset();
+    _gpu.reset();
+}
+
+void TextureBudget::Track(Texture& texture) {
+    if (std::find(_loaded.begin(), _loaded.end(), &texture) == _loaded.end()) _loaded.emplace_back(texture);
+}
+
+void TextureBudget::Enforce() {
+    std::erase_if(_loaded,
+                  [](const Handle<Texture>& texture) { return !texture || !(texture->_gpu || texture->_decoding); });
+    std::size_t bytes = 0;
+    for (const auto& texture : _loaded) bytes += BytesOf(*texture);
+    if (bytes <= Bytes) return;
+
+    std::ranges::sort(_loaded, {}, [](const Handle<Texture>& texture) { return texture->_lastUse; });
+    for (const auto& texture : _loaded) {
+        if (bytes <= Bytes || texture->_lastUse + GraceFrames > Time::Frame()) break;
+        bytes -= BytesOf(*texture);
+        texture->Unload();
+    }
+}
+
+Pixels RenderTexture::ReadPixels() const {
+    Pixels pixels = PerRun<Device>().Read(*this, {0, 0}, Size());
+    for (Color32& pixel : pixels.All()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace Morwick

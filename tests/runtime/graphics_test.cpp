@@ -1,0 +1,333 @@
+#include "runtime/graphics/graphics.h"
+
+#include "platform/files.h"
+#include "runtime/core/screen.h"
+#include "runtime/graphics/camera.h"
+#include "runtime/graphics/command_list.h"
+#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/particle_system.h"
+#include "runtime/graphics/sprite_renderer.h"
+#include "runtime/scene/content.h"
+#include "runtime/services/folders.h"
+#include "support/colors.h"
+#include "support/scene_test.h"
+
+namespace Morwick {
+namespace {
+
+using namespace Colors;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// Red and green in the bottom row, blue and white in the top one.
+Pixels FourCorners(int side = 2) {
+    Pixels pixels({side, side});
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            pixels.At(x, y) = std::array{Red, Green, Blue, White}[2 * x / side + 2 * (2 * y / side)];
+    }
+    return pixels;
+}
+
+class Sketch final : public Renderer {
+public:
+    void Draw(DrawList& list) override { draw(list); }
+    bool IsOverlay() const override { return overlay; }
+
+    std::function<void(DrawList&)> draw;
+    bool overlay = false;
+};
+
+class GraphicsTest : public SceneTest {
+protected:
+    GraphicsTest() {
+        Screen::SetSize({320, 180});
+        Content::Define("square", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, White)), 1.0F));
+        const TextureOptions sharp{.filter = TextureFilter::Nearest};
+        Content::Define("corners", std::make_shared<Sprite>(std::make_shared<Texture>(FourCorners(), sharp), 1.0F));
+    }
+
+    /// Loads the objects with a camera that clears to black.
+    static void Show(const std::string& objects = "") {
+        LoadObjects(R"([{"name": "Camera", "components": ["Camera"]})" + (objects.empty() ? "" : "," + objects) + "]");
+    }
+
+    Color32 ShownAt(Vec2 worldPoint) {
+        RunFrames();
+        const Vec2i pixel = Camera::Main()->WorldToScreen(worldPoint);
+        return Graphics::ReadScreen().At(pixel.x, pixel.y);
+    }
+
+    static Sketch& AddSketch(std::function<void(DrawList&)> draw) {
+        auto& sketch = SceneObject::Create("Sketch").Add<Sketch>();
+        sketch.draw = std::move(draw);
+        return sketch;
+    }
+
+    static std::string WriteFile(const std::string& name, const std::string& bytes) {
+        const std::string path = Folders::Cache() + "/" + name;
+        Platform::WriteFile(path, bytes);
+        return path;
+    }
+};
+
+TEST(PixelsTest, CodecsKeepThePictureUprightAndRejectDamage) {
+    Pixels picture = FourCorners(32);
+    picture.At(0, 0).a = 77;
+    EXPECT_EQ(Pixels::Decode(picture.EncodePng()), picture);
+    const Pixels photo = Pixels::Decode(picture.EncodeJpg(100));
+    EXPECT_THAT(photo.At(4, 4), IsNear(Red));
+    EXPECT_THAT(photo.At(4, 28), IsNear(Blue));
+
+    for (const std::string& file : {picture.EncodePng(), picture.EncodeJpg()}) {
+        EXPECT_THROW(Pixels::Decode(file.substr(0, file.size() - 30)), FormatError);
+    }
+    EXPECT_THROW(Pixels::Decode(""), FormatError);
+}
+
+TEST(PixelsTest, ReadsBlocksAndSamplesBetweenPixels) {
+    const Pixels picture = FourCorners();
+    EXPECT_THAT(picture.Block({1, 0}, {1, 2}).All(), ElementsAre(Green, White));
+    EXPECT_THROW(picture.Block({1, 1}, {2, 1}), std::out_of_range);
+    EXPECT_THAT(ToColor32(picture.SampleBilinear({0.5F, 0.25F})), IsNear(Color32{128, 128, 0, 255}));
+    EXPECT_EQ(ToColor32(picture.SampleBilinear({-3, 9})), Blue);
+}
+
+TEST_F(GraphicsTest, DrawsASpriteUprightFlippedAndBlended) {
+    Show(R"({"name": "A", "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
+    EXPECT_EQ(ShownAt({-0.5F, -0.5F}), Red);
+    EXPECT_EQ(ShownAt({-0.5F, 0.5F}), Blue);
+    EXPECT_EQ(ShownAt({1.2F, 0}), Black);
+
+    auto& sprite = At("A").Get<SpriteRenderer>();
+    sprite.SetFlipX(true);
+    sprite.SetColor({1, 1, 1, 0.5F});
+    EXPECT_THAT(ShownAt({-0.5F, -0.5F}), IsNear(Color32{0, 128, 0, 255}));
+}
+
+TEST_F(GraphicsTest, SortsByLayerOrderDepthAndGroupAndRaysAgree) {
+    const auto square = [](const char* name, const char* color, const char* fields, float z = 0) {
+        return fmt::format(R"({{"name": "{}", "position": [0, 0, {}], "components": [
+            {{"SpriteRenderer": {{"sprite": "square", "color": "{}" {}}}}}]}})",
+                           name, z, color, fields);
+    };
+    Show(square("Layer", "#FF0000", R"(, "sortingLayer": "Foreground", "sortingOrder": -9)") + "," +
+         square("Order", "#00FF00", R"(, "sortingOrder": 1)", 5) + "," + square("Near", "#0000FF", "", -1) + "," +
+         square("Earlier", "#808080", "") + "," + square("Later", "#FFFFFF", "") +
+         R"(, {"name": "Group", "components": [{"SortingGroup": {"sortingOrder": -1}}], "children": [)" +
+         square("Grouped", "#FFFF00", R"(, "sortingOrder": 99)") + "]}");
+
+    std::optional<DrawOrder> above;
+    for (const char* name : {"Layer", "Order", "Near", "Later", "Earlier", "Grouped"}) {
+        auto& sprite = At(name).Get<SpriteRenderer>();
+        EXPECT_EQ(ShownAt({0, 0}), ToColor32(sprite.GetColor())) << name;
+        const DrawOrder order = DrawOrder::Of(sprite, Camera::Main());
+        EXPECT_TRUE(!above || order < *above) << name;
+        above = order;
+        sprite.SetEnabled(false);
+    }
+}
+
+TEST_F(GraphicsTest, StacksCamerasAndOverlays) {
+    Show(R"({"name": "Inset", "position": [50, 0], "components": [{"Camera": {"depth": 1, "clear": "Nothing",
+             "viewport": [0.5, 0, 0.5, 1], "layers": ["Paper"]}}]},
+            {"name": "Seen", "position": [50, 0, -20], "components": [
+             {"SpriteRenderer": {"sprite": "square", "layer": "Paper", "color": "#FF0000"}}]},
+            {"name": "Unseen", "position": [50, 0, -21], "components": [{"SpriteRenderer": {"sprite": "square"}}]})");
+    Camera::Main()->SetBackground({0, 0, 1});
+    AddSketch([](DrawList& list) { list.AddQuad(MakeQuad({240, 90, 80, 90}, {}, Green), nullptr); }).overlay = true;
+    RunFrames();
+
+    const Pixels screen = Graphics::ReadScreen();
+    EXPECT_EQ(screen.At(235, 85), Red);
+    EXPECT_EQ(screen.At(245, 95), Green);
+    EXPECT_EQ(screen.At(170, 10), Blue);
+    EXPECT_EQ(At("Inset").Get<Camera>().ScreenToWorld({240, 180}), Vec2(50, 5));
+    EXPECT_EQ(Graphics::ReadScreen({300, 170, 100, 100}).Size(), Vec2i(20, 10));
+}
+
+TEST_F(GraphicsTest, TheReferenceViewShowsOnEveryScreen) {
+    Show();
+    Screen::SetSize({2048, 1536});
+    EXPECT_NEAR(Camera::Main()->View().width, ReferenceWidth / PixelsPerUnit, 1e-3);
+    Screen::SetSize({2400, 1080});
+    EXPECT_NEAR(Camera::Main()->View().height, 10, 1e-3);
+}
+
+TEST_F(GraphicsTest, ClipsAndMasksTurnAndNest) {
+    Show();
+    AddSketch([](DrawList& list) {
+        list.PushClip({{{0, -4}, {-4, 0}, {0, 4}, {4, 0}}});
+        list.BeginMask();
+        list.AddQuad(MakeQuad({-9, 0, 18, 9}), nullptr);
+        list.EndMask();
+        list.BeginMask();
+        list.AddQuad(MakeQuad({-1, -9, 2, 18}), nullptr);
+        list.EndMask(false);
+        list.AddQuad(MakeQuad(list.View(), {}, Red), nullptr);
+        list.PopMask();
+        list.AddQuad(MakeQuad({0, -9, 0.5F, 18}, {}, Green), nullptr);
+        list.PopMask();
+        list.PopClip();
+        list.AddQuad(MakeQuad({5, -3, 1, 1}, {}, Blue), nullptr);
+    });
+    const std::pair<Vec2, Color32> cases[] = {{{2, 1}, Red},        {{3, 3}, Black},     {{2, -1}, Black},
+                                              {{-0.5F, 1}, Black},  {{0.25F, 1}, Green}, {{0.25F, -1}, Black},
+                                              {{5.5F, -2.5F}, Blue}};
+    for (const auto& [point, color] : cases) EXPECT_EQ(ShownAt(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(GraphicsTest, ASpriteMaskRevealsByItsOpaqueTexels) {
+    Pixels half({2, 2});
+    half.At(0, 0) = half.At(0, 1) = White;
+    Content::Define("half", std::make_shared<Sprite>(std::make_shared<Texture>(half), 1.0F));
+    Show(R"({"name": "Mask", "components": [{"SpriteMask": {"sprite": "half"}}]},
+            {"name": "A", "components": [{"SpriteRenderer": {"sprite": "square", "maskInteraction": "VisibleInsideMask"}}]})");
+    EXPECT_EQ(ShownAt({-0.5F, 0}), White);
+    EXPECT_EQ(ShownAt({0.5F, 0}), Black);
+    At("Mask").SetActive(false);
+    EXPECT_EQ(ShownAt({-0.5F, 0}), Black);
+}
+
+TEST_F(GraphicsTest, BatchesAnAtlasAndSkipsWhatCannotBeSeenOrHasNotChanged) {
+    Show();
+    const auto atlas = Content::Load<Texture>("corners");
+    for (int index = 0; index < 600; ++index) {
+        auto& sprite = SceneObject::Create("Sprite").Add<SpriteRenderer>();
+        sprite.SetSprite(std::make_shared<Sprite>(atlas, Rect{static_cast<float>(index % 2), 0, 1, 1}, Vec2(0), 1.0F));
+        if (index >= 550) sprite.SetColor(Color::Clear);
+        if (index < 50) sprite.Object().SetPosition({40, 0, 0});
+    }
+    RunFrames();
+    EXPECT_EQ(Graphics::GetStats().drawCalls, 1);
+    EXPECT_EQ(Graphics::GetStats().triangles, 1000);
+    EXPECT_EQ(Graphics::GetStats().framesRasterized, 0);
+
+    EXPECT_EQ(ShownAt({0.5F, 0.5F}), Green);
+    EXPECT_EQ(ShownAt({0.5F, 0.5F}), Green);
+    EXPECT_EQ(Graphics::GetStats().framesRasterized, 1);
+    atlas->SetBlock({1, 0}, Pixels({1, 1}, Blue));
+    EXPECT_EQ(ShownAt({0.5F, 0.5F}), Blue);
+
+    AddSketch([](DrawList& list) { list.AddQuad(MakeQuad(list.View(), {}, Red), nullptr); });
+    EXPECT_EQ(ShownAt({0.5F, 0.5F}), Red);
+    EXPECT_EQ(Graphics::GetStats().triangles, 2);
+}
+
+TEST_F(GraphicsTest, BlendsIntoRenderTexturesWithEachMode) {
+    const std::pair<Blend, Color32> cases[] = {{Blend::Normal, {128, 0, 128, 255}},
+                                               {Blend::Additive, {128, 0, 255, 255}},
+                                               {Blend::Erase, {0, 0, 255, 128}},
+                                               {Blend::Replace, {255, 0, 0, 128}}};
+    const auto target = std::make_shared<RenderTexture>(Vec2i(4));
+    RenderTexture copy({4, 4});
+    for (const auto& [blend, expected] : cases) {
+        Graphics::Clear(*target, {0, 0, 1});
+        Mesh lowerHalf;
+        lowerHalf.AddQuad(MakeQuad({0, 0, 10, 5}, {}, {255, 0, 0, 128}));
+        CommandList commands;
+        commands.DrawMesh(lowerHalf, Mat4(1), std::make_shared<Material>(nullptr, blend));
+        commands.DrawInto(*target, {0, 0, 10, 10});
+        Graphics::Blit(target, copy);
+        EXPECT_THAT(copy.ReadPixels().At(1, 0), IsNear(expected)) << EnumName(blend);
+        EXPECT_EQ(copy.ReadPixels().At(1, 3), Blue);
+    }
+}
+
+TEST_F(GraphicsTest, AShaderFromTheContentGetsItsPropertiesAndALooseMeshLastsOneFrame) {
+    Define("Tiled", "asset", R"({"type": "Material", "floats": {"_Gain": 0.5},
+        "textures": {"_Tile": {"texture": "corners", "scale": 0, "offset": [0.75, 0.25]}},
+        "shader": {"type": "Shader", "fragment": "uniform float _Gain;\nuniform sampler2D _Tile;\nuniform vec4 _Tile_ST;\nvoid main() { fragColor = texture(_Tile, vUv * _Tile_ST.xy + _Tile_ST.zw) * _Gain; }"}})");
+    const auto material = Content::Load<Material>("Tiled");
+    EXPECT_TRUE(material->HasProperty("_Tile"));
+    EXPECT_FALSE(material->HasProperty("_Til"));
+    const auto bright = material->Copy();
+    bright->SetFloat("_Gain", 1);
+
+    Show();
+    Mesh mesh;
+    mesh.AddQuad(MakeQuad({-1, -1, 2, 2}));
+    Graphics::DrawMesh(mesh, Mat4(1), bright);
+    EXPECT_EQ(ShownAt({0, 0}), Green);
+    Graphics::DrawMesh(mesh, Mat4(1), material);
+    EXPECT_THAT(ShownAt({0, 0}), IsNear(Color32{0, 128, 0, 255}));
+    EXPECT_EQ(ShownAt({0, 0}), Black);
+}
+
+TEST_F(GraphicsTest, TexturesFromFilesAreUnloadedOverBudgetAndComeBack) {
+    constexpr Vec2i Size(2048);
+    const std::string path = WriteFile("big.jpg", Pixels(Size, Red).EncodeJpg());
+    Show(R"({"name": "A", "components": ["SpriteRenderer"]})");
+    std::vector<Asset<Sprite>> catalog;
+    for (int index = 0; index < 5; ++index) {
+        catalog.push_back(std::make_shared<Sprite>(std::make_shared<Texture>(path, Size, TextureOptions())));
+        At("A").Get<SpriteRenderer>().SetSprite(catalog.back());
+        EXPECT_THAT(ShownAt({0, 0}), IsNear(Red));
+    }
+    RunFor(1);
+    EXPECT_LT(Graphics::GetStats().textureBytes, TextureBudget::Bytes + (1 << 20));
+    At("A").Get<SpriteRenderer>().SetSprite(catalog.front());
+    EXPECT_THAT(ShownAt({0, 0}), IsNear(Red));
+}
+
+TEST_F(GraphicsTest, ADamagedBackdropIsReportedOnceAndLeavesTheBackground) {
+    Show(R"({"name": "A", "components": ["SpriteRenderer"]})");
+    Camera::Main()->SetBackground({0, 1, 0});
+    const auto texture =
+        std::make_shared<Texture>(WriteFile("bad.png", "noise"), Vec2i(64), TextureOptions{.opaque = true});
+    At("A").Get<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(texture, 1.0F));
+    EXPECT_EQ(ShownAt({0, 0}), Green);
+    At("A").SetPosition({1, 0, 0});
+    EXPECT_EQ(ShownAt({0, 0}), Green);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("bad.png")));
+}
+
+TEST_F(GraphicsTest, AFinePatternShownSmallIsAveraged) {
+    Pixels stripes({256, 256}, Black);
+    for (std::size_t index = 0; index < stripes.All().size(); index += 4) stripes.All()[index] = White;
+    const auto texture = std::make_shared<Texture>(stripes, TextureOptions{.mipmaps = true});
+    Show();
+    AddSketch([&](DrawList& list) { list.AddQuad(MakeQuad({150, 80, 16, 16}), texture); }).overlay = true;
+    EXPECT_THAT(ShownAt({0, 0}), IsNear(Color32{64, 64, 64, 255}));
+}
+
+TEST_F(GraphicsTest, ALineHasRoundJointsAndEnds) {
+    Show(R"({"name": "Line", "components": [{"LineRenderer": {"positions": [[-3, 0], [0, 0], [0, 3]], "width": 2}}]})");
+    for (const Vec2 inside : {Vec2(-3.8F, 0), Vec2(0.5F, -0.5F), Vec2(0, 3.8F)}) EXPECT_EQ(ShownAt(inside), White);
+    for (const Vec2 outside : {Vec2(-3.9F, 0.9F), Vec2(0.9F, -0.9F), Vec2(-2, 2)}) EXPECT_EQ(ShownAt(outside), Black);
+}
+
+TEST_F(GraphicsTest, ParticlesBurstAgainWhilePlayingAndStayWhereTheyWereBorn) {
+    Show(R"({"name": "Stars", "components": [{"ParticleSystem": {"sprites": ["square"], "colors": ["#FF0000"],
+             "bursts": [{"count": 3}], "speed": 0, "size": 1, "lifetime": 0.5, "duration": 0.1}}]})");
+    auto& stars = At("Stars").Get<ParticleSystem>();
+    stars.Play();
+    At("Stars").SetPosition({3, 0, 0});
+    stars.Play();
+    EXPECT_EQ(stars.ParticleCount(), 6);
+    EXPECT_EQ(ShownAt({0, 0}), Red);
+    EXPECT_EQ(ShownAt({3, 0}), Red);
+    RunFor(0.6F);
+    EXPECT_FALSE(stars.IsPlaying());
+}
+
+TEST_F(GraphicsTest, ATrailFollowsTheDistanceMovedWhileItsEmissionIsOn) {
+    Show(R"({"name": "Trail", "components": [{"ParticleSystem": {"playOnEnable": true, "loop": true, "duration": 0.02,
+             "rateOverDistance": 2, "lifetime": 9}}]})");
+    auto& trail = At("Trail").Get<ParticleSystem>();
+    const auto moveTo = [&](float x) {
+        At("Trail").SetPosition({x, 0, 0});
+        RunFrames();
+    };
+    moveTo(0);
+    moveTo(2);
+    trail.SetEmissionEnabled(false);
+    moveTo(4);
+    trail.SetEmissionEnabled(true);
+    moveTo(-8);
+    moveTo(-7);
+    EXPECT_EQ(trail.ParticleCount(), 6);
+}
+
+}  // namespace
+}  // namespace Morwick
