@@ -1,0 +1,94 @@
+#include "storage/prefs.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "runtime/core/per_run.h"
+#include "runtime/services/folders.h"
+#include "storage/codecs/bin_msg.h"
+
+namespace Morwick::Prefs {
+namespace {
+
+struct DefaultStore {
+    Data data = Load("defaults");
+};
+
+const std::string& BaseFolder(bool temporary) { return temporary ? Folders::Cache() : Folders::PersistentData(); }
+
+std::string PathOf(const std::string& id, const std::string& folderName, bool temporary) {
+    return fmt::format("{}/{}/prefs-{}.txt", BaseFolder(temporary), folderName, id);
+}
+
+}  // namespace
+
+Data::Data(std::string id, std::string folderName, bool temporary)
+    : _id(std::move(id)), _folderName(std::move(folderName)), _temporary(temporary) {
+    try {
+        const Value stored = LoadValue(_id, _folderName, _temporary);
+        if (const auto* table = stored.Find<Hashtable>()) _table = *table;
+    } catch (const FormatError&) {
+        // The store starts empty, and its next save replaces the file.
+    } catch (const Platform::FileError& error) {
+        // The bytes may be sound, so the next save must not replace them.
+        Log::Error("{}", error.what());
+        Platform::SetFileAside(PathOf(_id, _folderName, _temporary));
+    }
+}
+
+Value Data::operator[](const Value& key) const {
+    const Value* value = _table.Find(key);
+    return value ? *value : Value();
+}
+
+void Data::Set(Value key, Value value) {
+    _table.Set(std::move(key), std::move(value));
+    _dirty = true;
+}
+
+void Data::DeleteKey(const Value& key) {
+    if (_table.empty()) return;
+    _table.Remove(key);
+    _dirty = true;
+}
+
+void Data::SetData(Hashtable table) {
+    if (_table.empty() && table.empty()) return;
+    _table = std::move(table);
+    _dirty = true;
+}
+
+void Data::Save(bool force) {
+    _dirty |= force;
+    if (!_dirty) return;
+    Prefs::Save(_id, _table, _folderName, _temporary);
+    _dirty = false;
+}
+
+Data& Defaults() { return PerRun<DefaultStore>().data; }
+
+void Remove(const std::string& id, const std::string& folderName, bool temporary) {
+    if (!id.empty()) Platform::RemoveFile(GetPath(id, folderName, temporary));
+}
+
+std::string GetPath(const std::string& id, const std::string& folderName, bool temporary) {
+    if (!folderName.empty()) Platform::MakeFolders(BaseFolder(temporary) + "/" + folderName);
+    return PathOf(id, folderName, temporary);
+}
+
+std::optional<std::string> Read(const std::string& id, const std::string& folderName, bool temporary) {
+    return id.empty() ? std::nullopt : Platform::ReadFile(GetPath(id, folderName, temporary));
+}
+
+void Write(const std::string& id, std::string_view bytes, const std::string& folderName, bool temporary) {
+    if (!id.empty()) Platform::WriteFile(GetPath(id, folderName, temporary), bytes);
+}
+
+void Save(const std::string& id, const Value& value, const std::string& folderName, bool temporary) {
+    Write(id, BinMsg::Encode(value), folderName, temporary);
+}
+
+Value LoadValue(const std::string& id, const std::string& folderName, bool temporary) {
+    return BinMsg::Decode(Read(id, folderName, temporary).value_or(""));
+}
+
+}  // namespace Morwick::Prefs
