@@ -1,7 +1,13 @@
-#include "runtime/core/reflection.h"
+#include "assets/content_update.h"
+#include "assets/draggable_objects.h"
+#include "assets/sound_descriptions.h"
 
 namespace Morwick {
 
-void RegisterAssetsTypes(TypeRegistry& /*types*/) {}
+void RegisterAssetsTypes(TypeRegistry& types) {
+    types.Add<AssetSystemInitializer, CatalogUpdater, UpdatesDownloader, UpdateWrapper, AssetLabelData>();
+    types.Add<DescriptionSoundCollectionInitialization, PictureSoundCollectionInitialization>();
+    types.Add<DraggableObjectCollectionInitialization>();
+}
 
 }  // namespace Morwick
