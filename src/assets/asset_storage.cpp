@@ -19,7 +19,7 @@ AssetHandle JoinOrStart(const AssetReference& reference) {
         return *running;
     }
     const AssetHandle load = loads[reference] = AssetPlatform::LoadAsset(reference.RuntimeKey());
-    load.WhenCompleted([&loads, reference] { loads.erase(reference); });
+    load.WhenCompleted([reference] { PerRun<RunningLoads>().loads.erase(reference); });
     return load;
 }
 

@@ -46,7 +46,8 @@ void DescriptionSoundCollectionInitialization::Describe(Type<DescriptionSoundCol
     type.Field("_listOfDescriptionSoundPairsWrapper", &DescriptionSoundCollectionInitialization::_groups);
 }
 
-std::vector<DescriptionSoundKeyValuePair> DescriptionSoundCollectionInitialization::ListOfDescriptionSoundPairs() const {
+std::vector<DescriptionSoundKeyValuePair> DescriptionSoundCollectionInitialization::ListOfDescriptionSoundPairs()
+    const {
     std::vector<DescriptionSoundKeyValuePair> entries;
     for (const auto& group : _groups) std::ranges::copy(group.ListOfDescriptionSoundPairs(), back_inserter(entries));
     return entries;

@@ -15,7 +15,10 @@ namespace {
 // or null as JSON spells it. The members of a map have a name attribute.
 
 void AppendElement(pugi::xml_node parent, const Data& data, const std::string* name = nullptr) {
-    auto element = parent.append_child(data.IsMap() ? "map" : data.IsList() ? "list" : data.IsString() ? "text" : "plain");
+    auto element = parent.append_child(data.IsMap()      ? "map"
+                                       : data.IsList()   ? "list"
+                                       : data.IsString() ? "text"
+                                                         : "plain");
     if (name) element.append_attribute("name") = name->c_str();
     if (data.IsMap()) {
         for (const auto& [key, member] : data.AsMap()) AppendElement(element, member, &key);

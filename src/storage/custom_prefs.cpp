@@ -14,10 +14,13 @@ namespace {
 constexpr int WordSize = 4;
 constexpr std::size_t BoolHeaderSize = 5;
 
-/// The 32-bit words of an element, in their stored order.
-template <class T>
-using Words = std::array<std::uint32_t, sizeof(T) / WordSize>;
-static_assert(offsetof(Quat, w) == 3 * WordSize, "a rotation is stored as x, y, z, w");
+/// The parts of an element, in their stored order. Each takes one word.
+auto PartsOf(int& value) { return std::array{&value}; }
+auto PartsOf(float& value) { return std::array{&value}; }
+auto PartsOf(Vec2& value) { return std::array{&value.x, &value.y}; }
+auto PartsOf(Vec3& value) { return std::array{&value.x, &value.y, &value.z}; }
+auto PartsOf(Quat& value) { return std::array{&value.x, &value.y, &value.z, &value.w}; }
+auto PartsOf(Color& value) { return std::array{&value.r, &value.g, &value.b, &value.a}; }
 
 template <class Action>
 bool Attempt(Action store) {
@@ -62,8 +65,8 @@ template <class T>
 bool SetArray(const std::string& key, ArrayType type, const std::vector<T>& values) {
     if (values.empty()) return RefuseEmpty(Log::Level::Error, key, EnumName(type));
     ByteWriter block = BeginBlock(type);
-    for (const T& value : values) {
-        for (const std::uint32_t word : std::bit_cast<Words<T>>(value)) block.Number(word, WordSize);
+    for (T value : values) {
+        for (const auto* part : PartsOf(value)) block.Number(std::bit_cast<std::uint32_t>(*part), WordSize);
     }
     return StoreText(key, Base64::Encode(block.bytes));
 }
@@ -72,35 +75,35 @@ template <class T>
 std::vector<T> GetArray(const std::string& key, ArrayType type, T fill, std::size_t size) {
     if (!SettingsStore::HasKey(key)) return std::vector<T>(size, fill);
     const std::string block = Base64::Decode(SettingsStore::GetString(key));
-    if (block.size() % sizeof(T) != 1) return Corrupt<T>(key);
+    if (block.size() % (WordSize * PartsOf(fill).size()) != 1) return Corrupt<T>(key);
     if (!IsOfType(block, type)) return OfAnotherType<T>(key, EnumName(type));
 
     std::vector<T> values;
     for (ByteReader in(std::string_view(block).substr(1), std::endian::little); in.Remaining() > 0;) {
-        Words<T> words;
-        for (std::uint32_t& word : words) word = static_cast<std::uint32_t>(in.Number(WordSize));
-        values.push_back(std::bit_cast<T>(words));
+        for (auto* part : PartsOf(values.emplace_back())) {
+            const auto word = static_cast<std::uint32_t>(in.Number(WordSize));
+            *part = std::bit_cast<std::remove_pointer_t<decltype(part)>>(word);
+        }
     }
     return values;
 }
 
 template <class T>
-using Floats = std::array<float, sizeof(T) / WordSize>;
-
-template <class T>
 bool SetAsFloats(const std::string& key, T value) {
-    const auto floats = std::bit_cast<Floats<T>>(value);
-    return SetFloatArray(key, {floats.begin(), floats.end()});
+    std::vector<float> floats;
+    for (const float* part : PartsOf(value)) floats.push_back(*part);
+    return SetFloatArray(key, floats);
 }
 
 template <class T>
 T GetFromFloats(const std::string& key, T whenMissing, T whenUnreadable) {
     if (!SettingsStore::HasKey(key)) return whenMissing;
     const std::vector<float> stored = GetFloatArray(key);
-    Floats<T> floats;
-    if (stored.size() < floats.size()) return whenUnreadable;
-    std::copy_n(stored.begin(), floats.size(), floats.begin());
-    return std::bit_cast<T>(floats);
+    T value;
+    const auto parts = PartsOf(value);
+    if (stored.size() < parts.size()) return whenUnreadable;
+    for (std::size_t i = 0; i < parts.size(); ++i) *parts[i] = stored[i];
+    return value;
 }
 
 }  // namespace
@@ -109,7 +112,9 @@ bool SetBool(const std::string& key, bool value) {
     return Attempt([&] { SettingsStore::SetInt(key, value ? 1 : 0); });
 }
 
-bool GetBool(const std::string& key, bool defaultValue) { return SettingsStore::GetInt(key, defaultValue ? 1 : 0) == 1; }
+bool GetBool(const std::string& key, bool defaultValue) {
+    return SettingsStore::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
 
 void SetLong(const std::string& key, std::int64_t value) {
     SettingsStore::SetInt(key + "_lowBits", static_cast<int>(value));

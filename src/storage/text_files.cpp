@@ -7,6 +7,7 @@
 #include <future>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/files.h"
 #include "runtime/core/per_run.h"

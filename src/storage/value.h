@@ -200,7 +200,7 @@ struct ValueQueue : std::vector<Value> {
 struct ElementType {
     ValueKind kind = ValueKind::Null;       ///< `Null` stands for any value.
     const std::type_info* named = nullptr;  ///< The class of a `Record`, or the enumeration of an `Enum`.
-    std::vector<int> ranks;                 ///< For elements that are arrays of `kind`: each level's rank, outermost first.
+    std::vector<int> ranks;  ///< For elements that are arrays of `kind`: each level's rank, outermost first.
 
     /// Whether an element can hold the value. Null fits only where it is the zero value.
     bool Admits(const Value& value) const;

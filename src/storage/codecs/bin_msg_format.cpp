@@ -13,14 +13,34 @@ namespace Morwick::BinMsg {
 namespace {
 
 constexpr std::pair<ValueKind, std::uint8_t> Codes[] = {
-    {ValueKind::Null, 0},     {ValueKind::Bool, 1},     {ValueKind::Byte, 3},     {ValueKind::Char, 4},
-    {ValueKind::Int16, 5},    {ValueKind::UInt16, 6},   {ValueKind::Int32, 9},    {ValueKind::UInt32, 11},
-    {ValueKind::Int64, 12},   {ValueKind::UInt64, 13},  {ValueKind::Float, 14},   {ValueKind::Double, 15},
-    {ValueKind::Date, 16},    {ValueKind::Vector2, 17}, {ValueKind::Vector3, 18}, {ValueKind::Vector4, 19},
-    {ValueKind::Color, 20},   {ValueKind::Color32, 21}, {ValueKind::Rect, 22},    {ValueKind::String, 48},
-    {ValueKind::Table, 49},   {ValueKind::List, 52},    {ValueKind::Queue, 60},   {ValueKind::Stack, 61},
+    {ValueKind::Null, 0},
+    {ValueKind::Bool, 1},
+    {ValueKind::Byte, 3},
+    {ValueKind::Char, 4},
+    {ValueKind::Int16, 5},
+    {ValueKind::UInt16, 6},
+    {ValueKind::Int32, 9},
+    {ValueKind::UInt32, 11},
+    {ValueKind::Int64, 12},
+    {ValueKind::UInt64, 13},
+    {ValueKind::Float, 14},
+    {ValueKind::Double, 15},
+    {ValueKind::Date, 16},
+    {ValueKind::Vector2, 17},
+    {ValueKind::Vector3, 18},
+    {ValueKind::Vector4, 19},
+    {ValueKind::Color, 20},
+    {ValueKind::Color32, 21},
+    {ValueKind::Rect, 22},
+    {ValueKind::String, 48},
+    {ValueKind::Table, 49},
+    {ValueKind::List, 52},
+    {ValueKind::Queue, 60},
+    {ValueKind::Stack, 61},
     // Never written, but understood.
-    {ValueKind::Int32, 7},    {ValueKind::Int32, 8},    {ValueKind::UInt32, 10},
+    {ValueKind::Int32, 7},
+    {ValueKind::Int32, 8},
+    {ValueKind::UInt32, 10},
 };
 
 /// Like the type registry, this never changes once it is filled, and so outlives runs.

@@ -52,9 +52,7 @@ private:
             case ValueKind::Queue: return AddSequence(Tag::Array, Code::Queue, value.Get<ValueQueue>());
             case ValueKind::Array: return AddArray(value.Get<ValueArray>());
             case ValueKind::Record: return AddSharedRecord(value.Get<Record>(), level);
-            default:
-                AddType({value.Kind()});
-                _out.Raw(value);
+            default: AddType({value.Kind()}); _out.Raw(value);
         }
     }
 

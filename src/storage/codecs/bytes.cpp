@@ -39,7 +39,8 @@ void ByteWriter::Raw(const Value& value) {
     } else {
         const DateTime date = value.Get<DateTime>();
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(date - Start1980).count();
-        if (!std::in_range<std::uint32_t>(seconds)) throw FormatError("The date " + ToIso8601(date) + " is out of range");
+        if (!std::in_range<std::uint32_t>(seconds))
+            throw FormatError("The date " + ToIso8601(date) + " is out of range");
         Number(seconds, 4);
     }
 }

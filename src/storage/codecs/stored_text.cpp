@@ -72,7 +72,8 @@ bool IsAscii(std::string_view text) {
 
 std::string FromAscii(std::string_view bytes) {
     std::string text(bytes);
-    std::ranges::replace_if(text, [](char byte) { return (byte & 0x80) != 0; }, '?');
+    std::ranges::replace_if(
+        text, [](char byte) { return (byte & 0x80) != 0; }, '?');
     return text;
 }
 
