@@ -34,8 +34,12 @@ public:
     bool IsPageFlipping() const { return _isPageFlipping; }
 
     /// These answer whether the turn began. One that didn't never calls back.
-    bool FlipRightPage(std::function<void()> onComplete = {}) { return Flip(FlipMode::RightToLeft, std::move(onComplete)); }
-    bool FlipLeftPage(std::function<void()> onComplete = {}) { return Flip(FlipMode::LeftToRight, std::move(onComplete)); }
+    bool FlipRightPage(std::function<void()> onComplete = {}) {
+        return Flip(FlipMode::RightToLeft, std::move(onComplete));
+    }
+    bool FlipLeftPage(std::function<void()> onComplete = {}) {
+        return Flip(FlipMode::LeftToRight, std::move(onComplete));
+    }
     /// Turns in the direction `Mode` until no sheet is left.
     void StartFlipping();
 

@@ -6,13 +6,16 @@
 #include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/world.h"
+#include "runtime/text/font.h"
 #include "runtime/tween/tween.h"
+#include "runtime/ui/layout.h"
 
 namespace Morwick {
 
 FrameLoop::FrameLoop() {
     Content::SetLoader("clip", LoadAudioClip);
     Content::SetLoader("sprite", LoadSprite);
+    Content::SetLoader("font", LoadFont);
 }
 
 FrameLoop::~FrameLoop() {
@@ -39,7 +42,7 @@ void FrameLoop::Step(float seconds) {
     world.RunLateUpdates();
 
     world.RunStarts();
-    Dispatch<LayoutSignal>();
+    Layout::Update();
     Graphics::RenderFrame();
 
     Scheduler::RunEndOfFrameWaits();

@@ -4,6 +4,11 @@
 #include "runtime/graphics/particle_system.h"
 #include "runtime/graphics/sprite_renderer.h"
 #include "runtime/scene/rect_transform.h"
+#include "runtime/services/localization.h"
+#include "runtime/text/label.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/image.h"
+#include "runtime/ui/layout.h"
 
 namespace Morwick {
 
@@ -11,6 +16,8 @@ void RegisterRuntimeTypes(TypeRegistry& types) {
     types.Add<RectTransform, AudioSource>();
     types.Add<Camera, SortingGroup, SpriteRenderer, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<Shader, Material>();
+    types.Add<Canvas, CanvasGroup, Image, Mask, Label, LabelRenderer, TextStyle, Translations>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter>();
 }
 
 }  // namespace Morwick

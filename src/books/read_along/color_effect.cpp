@@ -17,7 +17,8 @@ TagsParser::TagsParser(std::u32string_view text) {
         if (close == text.npos) continue;
 
         _tags.push_back({name, std::u32string(text.substr(open, last + 1 - open)), closeTag, static_cast<int>(open),
-                         static_cast<int>(last + 1), static_cast<int>(close), static_cast<int>(close + closeTag.size())});
+                         static_cast<int>(last + 1), static_cast<int>(close),
+                         static_cast<int>(close + closeTag.size())});
         open = close;
     }
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "runtime/core/event.h"
 #include "runtime/graphics/material.h"
 #include "runtime/graphics/mesh.h"
 
 namespace Morwick {
-
-/// Raised in every frame between the late updates and the drawing: the time for layout.
-struct LayoutSignal : Signal<> {};
 
 /// The render phase, and drawing outside it.
 ///

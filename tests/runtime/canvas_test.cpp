@@ -1,0 +1,184 @@
+#include "runtime/ui/canvas.h"
+
+#include "runtime/core/screen.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/sprite.h"
+#include "runtime/ui/image.h"
+#include "runtime/ui/layout.h"
+#include "support/scene_test.h"
+
+namespace Morwick {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr Color32 Black{0, 0, 0, 255};
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Red{255, 0, 0, 255};
+
+class CanvasTest : public SceneTest {
+protected:
+    void Show(const std::string& children, const std::string& canvas = "{}") {
+        LoadObjects(R"([{"name": "Camera", "components": [{"Camera": {}}]},
+                        {"name": "Canvas", "components": [{"Canvas": )" +
+                    canvas + R"(}], "children": [)" + children + "]}]");
+        RunFrames();
+    }
+
+    /// Points are reference pixels from the middle of the screen.
+    static Vec2 OnScreen(Vec2 point) { return Vec2(Screen::Size()) / 2.0F + point * Screen::ReferenceScale(); }
+
+    static Color32 PixelAt(Vec2 point) {
+        return Graphics::ReadScreen(Rect::Between(OnScreen(point), OnScreen(point) + 1.0F)).At(0, 0);
+    }
+
+    static std::vector<std::string> HitsAt(Vec2 point) {
+        std::vector<GraphicHit> hits;
+        Canvases::FindHits(OnScreen(point), hits);
+        std::vector<std::string> names;
+        for (const GraphicHit& hit : hits) names.push_back(hit.graphic->Object().Name());
+        return names;
+    }
+
+    static Vec2 PlaceOf(std::string_view path) { return At(path).LocalPosition(); }
+};
+
+TEST_F(CanvasTest, FillsATallerScreenInReferencePixels) {
+    Screen::SetSize({960, 720});
+    const std::string corner = R"({"name": "Corner", "rect": {"anchor": "top-right"}, "components": [{"Image": {}}]})";
+    for (const auto& [space, world] : {std::pair{"Camera", Vec2(960, 720) / PixelsPerUnit}, {"Overlay", {960, 720}}}) {
+        Show(corner, fmt::format(R"({{"space": "{}"}})", space));
+        EXPECT_EQ(At("Canvas").GetRect().Size(), Vec2(1920, 1440));
+        EXPECT_LT(glm::distance(Vec2(At("Corner").Position()), world), 0.001F) << space;
+        EXPECT_THAT(HitsAt({930, 690}), ElementsAre("Corner"));
+        EXPECT_EQ(PixelAt({930, 690}), White);
+        EXPECT_EQ(PixelAt({890, 690}), Black);
+    }
+}
+
+TEST_F(CanvasTest, RaysGoAgainstDrawOrderAndOverrideSortingChangesBoth) {
+    Show(
+        R"({"name": "Lifted", "rect": {}, "components": [{"Canvas": {"sortingOrder": 1}}, {"Image": {"color": "#FF0000"}}]},
+            {"name": "Card", "rect": {}, "components": [{"Image": {"hitPadding": 30}}], "children": [
+              {"name": "Glass", "rect": {}, "components": [{"Image": {"color": "#00000000"}}]},
+              {"name": "Closed", "scale": 0, "rect": {}, "components": [{"Image": {}}]},
+              {"name": "Caption", "rect": {}, "components": [{"Label": {}}]}]})");
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Glass", "Card", "Lifted"));
+    EXPECT_THAT(HitsAt({70, 0}), ElementsAre("Card"));
+    EXPECT_EQ(PixelAt({0, 0}), White);
+
+    At("Lifted").Get<Canvas>().SetOverrideSorting(true);
+    RunFrames();
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Lifted", "Glass", "Card"));
+    EXPECT_EQ(PixelAt({0, 0}), Red);
+
+    At("Lifted").Get<Canvas>().Destroy();
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Glass", "Card", "Lifted"));
+}
+
+TEST_F(CanvasTest, GroupsMultiplyAlphaAndReachIntoSortedCanvases) {
+    Show(R"({"name": "Outer", "rect": {}, "components": [{"CanvasGroup": {"alpha": 0.5}}], "children": [
+              {"name": "Inner", "rect": {}, "components": [
+                {"Canvas": {"overrideSorting": true}}, {"CanvasGroup": {"alpha": 0.5}}, {"Image": {}}]}]})");
+    EXPECT_NEAR(PixelAt({0, 0}).r, 64, 2);
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Inner"));
+
+    At("Outer").Get<CanvasGroup>().SetBlocksRays(false);
+    At("Outer").Get<CanvasGroup>().SetInteractable(false);
+    EXPECT_THAT(HitsAt({0, 0}), IsEmpty());
+    EXPECT_FALSE(CanvasGroup::AllowInteraction(At("Inner")));
+
+    auto& image = At("Inner").Get<Image>();
+    image.CrossFadeAlpha(0, 0.2F);
+    RunFrames(6);
+    EXPECT_NEAR(image.Tint().a, 0.5, 0.09);
+    RunFrames(8);
+    EXPECT_EQ(PixelAt({0, 0}), Black);
+}
+
+TEST_F(CanvasTest, TurnedAndNestedMasksClipDrawingAndRays) {
+    Show(R"({"name": "Diamond", "rotation": 45, "rect": {"size": 200},
+             "components": [{"Image": {"color": "#FF0000", "rayTarget": false}}, {"Mask": {"showGraphic": false}}],
+             "children": [{"name": "Upper", "rotation": -45, "rect": {"size": 600, "pivot": [0.5, 0]},
+               "components": [{"Image": {"rayTarget": false}}, {"Mask": {"showGraphic": false}}],
+               "children": [{"name": "Sheet", "rect": {"size": 2000}, "components": [{"Image": {}}]}]}]})");
+    EXPECT_EQ(PixelAt({0, 130}), White);
+    EXPECT_THAT(HitsAt({0, 130}), ElementsAre("Sheet"));
+    for (const Vec2& outside : {Vec2(90, 90), Vec2(0, -50)}) {
+        EXPECT_EQ(PixelAt(outside), Black);
+        EXPECT_THAT(HitsAt(outside), IsEmpty());
+    }
+
+    Pixels rightHalf({2, 1});
+    rightHalf.At(1, 0) = White;
+    At("Upper").Get<Image>().SetTexture(std::make_shared<Texture>(rightHalf));
+    RunFrames();
+    EXPECT_EQ(PixelAt({40, 40}), White);
+    EXPECT_EQ(PixelAt({-40, 40}), Black);
+}
+
+TEST_F(CanvasTest, ImagesSliceFitAndFill) {
+    Show(R"({"name": "Picture", "rect": {"size": [400, 200]}, "components": [{"Image": {}}]})");
+    Pixels framed({30, 30}, Red);
+    framed.SetBlock({10, 10}, Pixels({10, 10}, White));
+    const auto texture = std::make_shared<Texture>(framed, TextureOptions{TextureFilter::Nearest});
+    auto& image = At("Picture").Get<Image>();
+    image.SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 30, 30}, Vec2(0.5F), PixelsPerUnit, Vec4(10)));
+    const auto colorsAt = [&](Vec2 one, Vec2 other) {
+        RunFrames();
+        return std::vector{PixelAt(one), PixelAt(other)};
+    };
+
+    image.SetImageType(ImageType::Sliced);
+    EXPECT_THAT(colorsAt({185, 85}, {195, 0}), ElementsAre(White, Red));
+    image.SetImageType(ImageType::Filled);
+    image.SetFillAmount(0.25F);
+    EXPECT_THAT(colorsAt({-110, 0}, {-90, 0}), ElementsAre(Red, Black));
+    image.SetFillFrom(FillFrom::Clockwise);
+    EXPECT_THAT(colorsAt({190, 90}, {190, -10}), ElementsAre(Red, Black));
+    image.SetImageType(ImageType::Simple);
+    image.SetPreserveAspect(true);
+    EXPECT_THAT(colorsAt({90, 0}, {110, 0}), ElementsAre(Red, Black));
+    image.SetCover(true);
+    EXPECT_THAT(colorsAt({190, 0}, {0, 60}), ElementsAre(Red, White));
+}
+
+TEST_F(CanvasTest, ARowFollowsItsChildrenButOtherwiseLeavesThemAlone) {
+    Show(R"({"name": "Row", "rect": {}, "components": [
+               {"HorizontalLayoutGroup": {"spacing": 20, "padding": [10, 0, 10, 0]}}, {"SizeFitter": {"fitWidth": true}}],
+             "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {"size": [200, 50]}},
+                          {"name": "Free", "rect": {}, "components": [{"LayoutElement": {"ignoreLayout": true}}]}]})");
+    EXPECT_EQ(At("Row").GetRect().Size(), Vec2(340, 100));
+    EXPECT_THAT((std::vector{PlaceOf("A"), PlaceOf("B"), PlaceOf("Free")}),
+                ElementsAre(Vec2(-110, 0), Vec2(60, 0), Vec2(0)));
+
+    At("A").SetLocalPosition({5, 5, 0});
+    RunFrames();
+    EXPECT_EQ(PlaceOf("A"), Vec2(5));
+
+    At("B").SetAsFirstSibling();
+    RunFrames();
+    EXPECT_EQ(PlaceOf("A"), Vec2(110, 0));
+
+    At("Row").Get<LayoutGroup>().SetEnabled(false);
+    At("Row").Get<SizeFitter>().SetEnabled(false);
+    At("B").Destroy();
+    RunFrames();
+    EXPECT_EQ(PlaceOf("A"), Vec2(110, 0));
+}
+
+TEST_F(CanvasTest, NestedGroupsSettleInOneFrame) {
+    Show(R"({"name": "Column", "rect": {"size": [230, 500]},
+             "components": [{"VerticalLayoutGroup": {"controlWidth": true, "controlHeight": true, "expandWidth": true}}],
+             "children": [
+               {"name": "Grid", "rect": {}, "components": [{"GridLayoutGroup": {"spacing": 10}}],
+                "children": [{"name": "1", "rect": {}}, {"name": "2", "rect": {}}, {"name": "3", "rect": {}}]},
+               {"name": "Rest", "rect": {}, "components": [{"LayoutElement": {"flexibleSize": 1}}]}]})");
+    EXPECT_EQ(At("Grid").GetRect().Size(), Vec2(230, 210));
+    EXPECT_EQ(At("Rest").GetRect().Size(), Vec2(230, 290));
+    EXPECT_THAT((std::vector{PlaceOf("2"), PlaceOf("3")}), ElementsAre(Vec2(55, 55), Vec2(-55, -55)));
+}
+
+}  // namespace
+}  // namespace Morwick
