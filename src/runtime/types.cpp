@@ -1,3 +1,4 @@
+#include "runtime/animation/animator.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/graphics/mesh_renderer.h"
@@ -16,6 +17,7 @@ void RegisterRuntimeTypes(TypeRegistry& types) {
     types.Add<RectTransform, AudioSource>();
     types.Add<Camera, SortingGroup, SpriteRenderer, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<Shader, Material>();
+    types.Add<Animator, AnimationStates, AnimationClip>();
     types.Add<Canvas, CanvasGroup, Image, Mask, Label, LabelRenderer, TextStyle, Translations>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter>();
 }
