@@ -4,11 +4,14 @@
 #include "runtime/core/workers.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite.h"
+#include "runtime/input/input.h"
+#include "runtime/physics/collider.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/world.h"
 #include "runtime/text/font.h"
 #include "runtime/tween/tween.h"
 #include "runtime/ui/layout.h"
+#include "runtime/widgets/control.h"
 
 namespace Morwick {
 
@@ -32,8 +35,11 @@ void FrameLoop::Step(float seconds) {
 
     world.RunStarts();
     Workers::DeliverResults();
+    Input::Process();
+    world.RunStarts();
 
     world.RunFixedUpdates();
+    Physics::Step();
     Scheduler::RunFixedStepWaits();
 
     world.RunUpdates();
@@ -43,7 +49,10 @@ void FrameLoop::Step(float seconds) {
 
     world.RunStarts();
     Layout::Update();
-    Graphics::RenderFrame();
+    {
+        const PressSquash squash;
+        Graphics::RenderFrame();
+    }
 
     Scheduler::RunEndOfFrameWaits();
     world.FreeDestroyed();
