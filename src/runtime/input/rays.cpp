@@ -31,6 +31,15 @@ Rank RankOf(const SceneObject& object, DrawOrder order) {
     return {std::move(order), std::move(path)};
 }
 
+/// The canvas whose sorting places the object's graphics, or null.
+const Canvas* SortingCanvasOf(const SceneObject& object) {
+    const Canvas* canvas = object.FindInParents<Canvas>();
+    while (canvas && !canvas->OverridesSorting() && canvas != &canvas->Root()) {
+        canvas = canvas->Object().Parent()->FindInParents<Canvas>();
+    }
+    return canvas;
+}
+
 RayHit HitOn(SceneObject& object, Vec2 worldPoint) { return {object, Vec3(worldPoint, object.Position().z)}; }
 
 }  // namespace
@@ -62,12 +71,14 @@ std::vector<RayHit> CastAll(Vec2 screenPoint) {
     for (const auto& collider : Physics::Colliders()) {
         if (!collider->IsRayTarget()) continue;
         SceneObject& object = collider->Object();
-        const auto* canvas = object.FindInParents<Canvas>();
+        const Canvas* canvas = SortingCanvasOf(object);
         if (!canvas && !mainCamera) continue;
         const Vec2 worldPoint = canvas ? canvas->ScreenToWorld(screenPoint) : mainCamera->ScreenToWorld(screenPoint);
         if (!collider->Contains(worldPoint)) continue;
         const Camera* camera = canvas ? canvas->GetCamera() : mainCamera;
-        ranked.emplace_back(RankOf(object, DrawOrder::Of(object, camera)), HitOn(object, worldPoint));
+        const bool sortsWithCanvas = canvas && !object.Find<Renderer>();
+        DrawOrder order = sortsWithCanvas ? DrawOrder::Of(*canvas, camera) : DrawOrder::Of(object, camera);
+        ranked.emplace_back(RankOf(object, std::move(order)), HitOn(object, worldPoint));
     }
 
     std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
