@@ -59,8 +59,8 @@ public:
     /// Silently switches on the one toggle that has this value.
     void Init(const T& itemValue) final {
         if (Detail::IsAbsent(itemValue)) throw ArgumentNullError("Initial value for Toggle Group is null");
-        const auto matches =
-            EnumerableExtensions::FindIndices(_toggles, [&](const auto& toggle) { return toggle->Item() == itemValue; });
+        const auto matches = EnumerableExtensions::FindIndices(
+            _toggles, [&](const auto& toggle) { return toggle->Item() == itemValue; });
         if (matches.empty()) {
             const Data value = ToData(itemValue);
             throw ArgumentError("Toggle Items is not appropriate for Initial value " +
