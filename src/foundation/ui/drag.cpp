@@ -17,6 +17,10 @@ auto Running(const std::vector<Handle<Kind>>& steps, void (Kind::*run)(PointerEv
 
 }  // namespace
 
+void DragEvents::Describe(Type<DragEvents>& type) {
+    type.Field("OnDragBegin", &DragEvents::OnDragBegin).Field("OnDragEnd", &DragEvents::OnDragEnd);
+}
+
 void DragHandler::Describe(Type<DragHandler>& type) {
     type.Field("_dragEvents", &DragHandler::_dragEvents)
         .Field("_beginDrags", &DragHandler::_beginDrags)

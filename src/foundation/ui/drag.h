@@ -11,6 +11,9 @@ class CanvasGroup;
 /// drag that is under way.
 class DragEvents final : public Component, public IHoverReceiver, public IPressReceiver, public IDragReceiver {
 public:
+    /// Scenes can bind `OnDragBegin` and `OnDragEnd`.
+    static void Describe(Type<DragEvents>& type);
+
     void OnPointerEnter(PointerEvent& event) override { PointerEnter.Raise(event); }
     void OnPointerDown(PointerEvent& event) override { PointerDown.Raise(event); }
     void OnBeginDrag(PointerEvent& event) override { OnDragBegin.Raise(event); }
