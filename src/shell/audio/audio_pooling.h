@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
+#include "foundation/object_pool.h"
 #include "runtime/scene/component.h"
 
 namespace Morwick {
@@ -14,7 +15,7 @@ class AudioPooling final : public Component {
 public:
     static void Describe(Type<AudioPooling>& type);
 
-    /// Never refuses: the pool grows when all its sources are busy.
+    /// The pool grows when all its sources are busy.
     void PlaySoundOneShot(const Asset<AudioClip>& clip);
 
 private:
@@ -25,7 +26,7 @@ private:
 
     int _poolCapacity = 3;
     float _delayToRelease = 0.1F;  ///< Seconds between two checks of a playing source.
-    std::vector<Handle<AudioSource>> _freeSources;
+    std::optional<ObjectPool<Handle<AudioSource>>> _objectPool;
 };
 
 }  // namespace Morwick

@@ -43,4 +43,12 @@ private:
     float _duration = 2;
 };
 
+/// Opens the parents' zone for an adult who passes the gate.
+class ParentalZoneOpener final : public Component {
+public:
+    static void Describe(Type<ParentalZoneOpener>& type);
+
+    static void OpenParentalZoneWithParentalGate();
+};
+
 }  // namespace Morwick
