@@ -15,6 +15,16 @@
 #include "shell/scenes/scene_tasks.h"
 #include "shell/scenes/switch_watchers.h"
 #include "shell/scrolling/scroll_item.h"
+#include "shell/parents/languages.h"
+#include "shell/parents/links.h"
+#include "shell/parents/parental_gate.h"
+#include "shell/parents/parents_zone.h"
+#include "shell/parents/prompts.h"
+#include "shell/popups/connectivity.h"
+#include "shell/popups/panel_popups.h"
+#include "shell/popups/popup_buttons.h"
+#include "shell/scrolling/infinite_scroll.h"
+#include "shell/scrolling/vertical_scroll_lerp.h"
 
 namespace Morwick {
 
@@ -39,6 +49,18 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<HorizontalSwipeSimulation, HorizontalMenuComponent, VerticalMenuComponent, MenuComponentsContainer>();
     types.Add<GameViewItem, GameComponentFactory, GameViewItemFactoryFacade>();
     types.Add<GameCategorySetter, ScrollSizeChanger, CategoryContainerType>();
+    // Pop-ups
+    types.Add<BasePopup, PopupCollection, PopupScaler, TimerPopup, PopupCloser, PlayAndPauseIconsSwitcher>();
+    types.Add<InternetPopupHandler, InternetTurnedOffPopup, InternetViaMobileDataPopup>();
+
+    // For parents
+    types.Add<ParentalGateInstantiaters, ParentalGateCreator, NumberChooser>();
+    types.Add<Switcher, SkillProgressShower, WindowOpener, WebLinksOpener, PlayStoreOpener, MoreAppsOpener>();
+    types.Add<LanguageDataContainer, LanguageSetter, LanguagePopupOpener>();
+    types.Add<RateUsInstantiater, RateusController, SessionCounter, MoreAppDisplayer>();
+
+    // Lists
+    types.Add<ScrollIDContainer, VerticalScrollLerp, InfiniteScroll, UI_InfiniteScroll>();
 }
 
 }  // namespace Morwick

@@ -34,7 +34,7 @@ Rank RankOf(const SceneObject& object, DrawOrder order) {
 /// The canvas whose sorting places the object's graphics, or null.
 const Canvas* SortingCanvasOf(const SceneObject& object) {
     const Canvas* canvas = object.FindInParents<Canvas>();
-    while (canvas && !canvas->OverridesSorting() && canvas != &canvas->Root()) {
+    while (canvas && !canvas->SortsItself()) {
         canvas = canvas->Object().Parent()->FindInParents<Canvas>();
     }
     return canvas;

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "foundation/connectivity.h"
 #include "shell/popups/popup_stack.h"
 
 namespace Morwick {
+
+using Common::InternetConnectionChecker;
 
 enum class InternetConnectionType { Off, MobileData, WiFi };
 

@@ -9,10 +9,12 @@ struct ITimerElapsedNotifier;
 
 struct IPopupNotifier {
     virtual ~IPopupNotifier() = default;
-    virtual Event<>& OnOpening() = 0;
-    virtual Event<>& OnOpened() = 0;
-    virtual Event<>& OnClosing() = 0;
-    virtual Event<>& OnClosed() = 0;
+
+    Event<> OnOpening;
+    /// Reaches only those who already listened when the opening began.
+    Event<> OnOpened;
+    Event<> OnClosing;
+    Event<> OnClosed;
 };
 
 struct IPopupOpener {
@@ -33,12 +35,6 @@ class PopupScaler : public Component, public IPopup {
 public:
     static void Describe(Type<PopupScaler>& type);
 
-    Event<>& OnOpening() override { return _onOpening; }
-    /// Reaches only those who already listened when `Open` was called.
-    Event<>& OnOpened() override { return _onOpened; }
-    Event<>& OnClosing() override { return _onClosing; }
-    Event<>& OnClosed() override { return _onClosed; }
-
     void Open() override;
     /// Ignored while it is closing.
     void Close() override;
@@ -51,7 +47,6 @@ private:
     float _duration = 0.3F;
     bool _isClosing = false;
     Tween _scaleTween;
-    Event<> _onOpening, _onOpened, _onClosing, _onClosed;
 };
 
 /// Closes a pop-up when a timer runs out.

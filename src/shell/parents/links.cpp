@@ -1,0 +1,85 @@
+#include "shell/parents/links.h"
+
+#include <algorithm>
+
+#include "foundation/constants.h"
+#include "runtime/core/screen.h"
+#include "runtime/services/analytics.h"
+#include "runtime/services/device.h"
+
+namespace Morwick {
+
+namespace {
+
+#ifdef __ANDROID__
+constexpr bool IsAndroid = true;
+#else
+constexpr bool IsAndroid = false;
+#endif
+
+using Constants::Links;
+
+void OpenUrl(const std::string& url) { DeviceServices::Current().openUrl(url); }
+
+}  // namespace
+
+void LogAction(const std::string& area, const std::string& action) {
+    Analytics::LogEvent(area + Constants::point + action);
+}
+
+void OpenPromotedAppPage() { OpenUrl(IsAndroid ? Links().appLinkAndroidMorwick : Links().appLinkiOSMorwick); }
+
+void WebLinksOpener::Describe(Type<WebLinksOpener>& type) {
+    type.Method("OpenReadOurBlog", &OpenReadOurBlog)
+        .Method("OpenFAQ", &OpenFAQ)
+        .Method("OpenPrivacyPolicy", &OpenPrivacyPolicy)
+        .Method("OpenTermsAndCondition", &OpenTermsAndCondition)
+        .Method("OpenMailContact", &OpenMailContact)
+        .Method("OpenYoutube", &OpenYoutube)
+        .Method("OpenFacebook", &OpenFacebook)
+        .Method("OpenInstagram", &OpenInstagram);
+}
+
+void WebLinksOpener::OpenReadOurBlog() { Open(Constants::readOurBlogLog, Links().readOnlyBlogs); }
+void WebLinksOpener::OpenFAQ() { Open(Constants::faqLog, Links().FAQ); }
+void WebLinksOpener::OpenPrivacyPolicy() { Open(Constants::privacyAndPolicyLog, Links().privacyAndPolicy); }
+void WebLinksOpener::OpenTermsAndCondition() { Open(Constants::termsAndConditionLog, Links().termsAndCondition); }
+void WebLinksOpener::OpenMailContact() { Open(Constants::contactUsLog, "mailto: " + Links().contactUsMail); }
+void WebLinksOpener::OpenYoutube() { Open(Constants::youtubeLog, Links().youtubeLink); }
+void WebLinksOpener::OpenFacebook() { Open(Constants::facebookLog, Links().facebookLink); }
+void WebLinksOpener::OpenInstagram() { Open(Constants::instagramLog, Links().instagramLink); }
+
+void WebLinksOpener::Open(const std::string& action, const std::string& url) {
+    LogSend(Constants::parentalZone, action);
+    OpenUrl(url);
+}
+
+void PlayStoreOpener::OpenPlayStore() {
+    LogAction(Constants::parentalZone, Constants::rateUs);
+    OpenUrl(IsAndroid ? Links().appLinkAndroid : Links().appLinkiOS);
+}
+
+void MoreAppsOpener::Describe(Type<MoreAppsOpener>& type) {
+    type.Field("_moreAppShort", &MoreAppsOpener::_moreAppShort)
+        .Field("_moreAppTall", &MoreAppsOpener::_moreAppTall)
+        .Method("InstallClick", &MoreAppsOpener::InstallClick);
+}
+
+void MoreAppsOpener::InstallClick() {
+    LogAction(Constants::parentalZone, Constants::installNow);
+    OpenPromotedAppPage();
+}
+
+void MoreAppsOpener::OnStart() {
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const bool isTall = aspect < 1.5F;
+    const float scale =
+        isTall ? 4.0F / 3 / aspect : std::min(Constants::normalWidth / Constants::normalHeight / aspect, 1.0F);
+    _bigScale = {scale, scale, 1};
+
+    SceneObject& panel = isTall ? *_moreAppTall : *_moreAppShort;
+    panel.SetActive(true);
+    panel.SetLocalScale(_bigScale);
+}
+
+}  // namespace Morwick
