@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_storage.h"
+#include "assets/asset_wrapper.h"
 #include "foundation/values.h"
 #include "runtime/audio/audio_clip.h"
 #include "runtime/graphics/sprite.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_storage.h"
+#include "assets/asset_wrapper.h"
 #include "foundation/values.h"
 #include "runtime/audio/audio_clip.h"
 
