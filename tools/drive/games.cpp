@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include "games/framework/catalog.h"
+#include "games/framework/game_loader.h"
+#include "games/framework/game_scenes.h"
+#include "games/framework/signals.h"
+#include "runtime/core/screen.h"
+#include "runtime/scene/content.h"
+#include "shell/menu/game_list.h"
+#include "shell/scenes/scene_loader.h"
+
 namespace Morwick::Drive {
 
 namespace {
@@ -10,6 +19,54 @@ namespace {
 std::map<std::string, Player::Play>& Players() {
     static std::map<std::string, Player::Play> players;
     return players;
+}
+
+struct Endings {
+    Endings() {
+        SignalOf<GameEndingSignal>().Add([this] { ++count; });
+    }
+
+    int count = 0;
+};
+
+void WaitUntilSettled(Driver& driver, const std::string& scene) {
+    driver.WaitForScene(scene);
+    driver.WaitUntil("the switch to end", [] { return !SceneLoaderFactory::GetInstance().IsLoading(); });
+}
+
+/// Turns the ring by tapping the centre's neighbour, until the category is in the centre.
+void TurnRingTo(Driver& driver, const std::string& category) {
+    constexpr float GlideSeconds = 0.7F;
+    const float centre = static_cast<float>(Screen::Width()) / 2;
+    const auto offsetOf = [centre](const SceneObject& tile) { return Spot(tile).point.x - centre; };
+
+    const SceneObject& wanted = At("Ring/" + category);
+    const std::vector<SceneObject*> tiles = wanted.Parent()->Children();
+    for (std::size_t turns = 0; std::abs(offsetOf(wanted)) > centre / 10; ++turns) {
+        Require(turns < tiles.size(), "The ring doesn't turn to " + category);
+        const auto distanceThatWay = [&](const SceneObject* tile) {
+            const float offset = std::copysign(1.0F, offsetOf(wanted)) * offsetOf(*tile);
+            return offset > centre / 10 ? offset : std::numeric_limits<float>::max();
+        };
+        const SceneObject& neighbour = *std::ranges::min(tiles, {}, distanceThatWay);
+        driver.WaitUntilTappable(neighbour);
+        driver.Tap(neighbour);
+        driver.Wait(GlideSeconds);
+    }
+}
+
+/// Drags the list until the tile is well on the screen.
+void ScrollTo(Driver& driver, const SceneObject& tile) {
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0F;
+    for (int drags = 0; std::abs(Spot(tile).point.y - middle.y) > middle.y * 0.8F; ++drags) {
+        Require(drags < 100, "The list doesn't scroll to " + tile.Path());
+        const Vec2 reach(0, std::copysign(middle.y * 0.7F, middle.y - Spot(tile).point.y));
+        driver.Press(middle - reach);
+        driver.MoveTo(middle + reach, 8);
+        driver.Wait(0.5F);
+        driver.Release();
+        driver.Wait(0.5F);
+    }
 }
 
 }  // namespace
@@ -23,7 +80,19 @@ Player::Play Player::For(const GameEntry& game) {
     return Players().at(game.definitionClass);
 }
 
-std::vector<GameEntry> ListGames() { throw Failure("The driver can't read the catalog of games yet"); }
+std::vector<GameEntry> ListGames() {
+    const auto catalog = Content::Load<GameCategoryConfig>("Game Category Config");
+    std::vector<GameEntry> games;
+    for (const auto& [category, number] : EnumTableOf<CategoryType>().entries) {
+        for (const auto& game : catalog->GetCurrentGameCollection(static_cast<CategoryType>(number))->Games()) {
+            const auto* list = dynamic_cast<const GameListData*>(game.get());
+            const BaseGameData& played = list ? *list->AssetsModel()->Games().at(0) : *game;
+            const std::string className = NameOfType(typeid(played));
+            games.push_back({game->Id(), category, className.substr(className.rfind('.') + 1)});
+        }
+    }
+    return games;
+}
 
 GameEntry FindGame(const std::string& id) {
     const std::vector<GameEntry> games = ListGames();
@@ -32,7 +101,36 @@ GameEntry FindGame(const std::string& id) {
     return *found;
 }
 
-void OpenGame(Driver& /*driver*/, const GameEntry& /*game*/) { throw Failure("The driver can't open games yet"); }
+void OpenCategory(Driver& driver, const std::string& category) {
+    constexpr float EntranceSeconds = 1;
+    WaitUntilSettled(driver, "MainMenu");
+    driver.Wait(EntranceSeconds);
+    TurnRingTo(driver, category);
+    driver.TapWhenReady("Ring/" + category);
+    WaitUntilSettled(driver, "Submenu");
+}
+
+void OpenGame(Driver& driver, const GameEntry& game) {
+    if (Scenes::ActiveName() == "Submenu") {
+        WaitUntilSettled(driver, "Submenu");
+    } else {
+        OpenCategory(driver, game.category);
+    }
+
+    const auto tiles = Scenes::FindAll<GameViewItem>();
+    const auto tile = std::ranges::find(tiles, game.id, [](const auto& item) { return item->Game()->Id(); });
+    Require(tile != tiles.end(), "The list has no tile for " + game.id);
+    const Asset<BaseGameData> definition = (*tile)->Game();
+    ScrollTo(driver, (*tile)->Object());
+    driver.WaitUntilTappable((*tile)->Object());
+
+    PerRun<Endings>().count = 0;
+    driver.Tap(**tile);
+    driver.WaitForScene(EnumName(GameSceneMapperFactory::GetInstance()->GetSceneType(definition->GetGameType())));
+    Require(SharedData<BaseGameData>::Data() == definition, "The tile of " + game.id + " opened another game");
+}
+
+bool HasGameEnded() { return PerRun<Endings>().count > 0; }
 
 void PlayOpenGame(Driver& driver, const GameEntry& game) { Player::For(game)({driver, game}); }
 
@@ -43,10 +141,15 @@ void PlayGame(Driver& driver, const GameEntry& game, const std::string& shotsFol
     const Player::Play play = Player::For(game);
     driver.Start();
     OpenGame(driver, game);
+    driver.Wait(1);
     shoot("start");
     play({driver, game, [&] { shoot("middle"); }});
+    driver.WaitUntil("the game's ending", HasGameEnded);
+    driver.Wait(1.3F);
     shoot("end");
-    driver.WaitForScene("Submenu");
+    WaitUntilSettled(driver, "Submenu");
+    Require(PerRun<Endings>().count == 1, "The game ended more than once");
+    Require(SharedData<BaseGameData>::Data()->IsSkillAchieved(), "The game's skills were not credited");
     driver.Quit();
 }
 

@@ -11,7 +11,7 @@ namespace Morwick::Drive {
 struct GameEntry {
     std::string id;
     std::string category;
-    std::string definitionClass;
+    std::string definitionClass;  ///< Without its namespace; for a list game, that of its first member.
 };
 
 /// What a player works with.
@@ -40,8 +40,12 @@ std::vector<GameEntry> ListGames();
 /// Throws `Failure` for an unknown id.
 GameEntry FindGame(const std::string& id);
 
-/// From a started app, through the menu and the list, until the game's scene has run a frame.
+/// From a started app, through the menu, until the category's list is up.
+void OpenCategory(Driver& driver, const std::string& category);
+/// From a started app or from the game's list, until the game's scene has run a frame.
 void OpenGame(Driver& driver, const GameEntry& game);
+/// Whether the game that `OpenGame` opened last has begun its ending.
+bool HasGameEnded();
 /// Lets the game's player play.
 void PlayOpenGame(Driver& driver, const GameEntry& game);
 /// From a cold start to the game's ending and back to the list. Saves "<id>-start.png", "-middle" and "-end" in

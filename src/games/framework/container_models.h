@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/asset_reference.h"
-#include "assets/asset_wrapper.h"
+#include "assets/asset_storage.h"
 #include "games/framework/game_data.h"
 #include "runtime/scene/template.h"
 

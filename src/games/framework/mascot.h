@@ -2,7 +2,6 @@
 
 #include "foundation/notifiers.h"
 #include "runtime/scene/component.h"
-#include "runtime/tween/tween.h"
 
 namespace Morwick {
 
@@ -29,7 +28,6 @@ private:
     Handle<Animator> _pimbleAnimator;
     std::string _taskExplanation = "PimbleTaskSaying";
 
-    Tween _scaleTweener;
     bool _hasGone = false;
 };
 

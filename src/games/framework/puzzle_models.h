@@ -12,12 +12,12 @@ class PuzzleGameAssetsModel : public BaseGameAssetsModel {
 public:
     static void Describe(Type<PuzzleGameAssetsModel>& type);
 
-    const std::vector<DraggableItem>& DraggablePuzzleItems() const { return _draggablePuzzleItems; }
+    const std::vector<Draggable::DraggableItem>& DraggablePuzzleItems() const { return _draggablePuzzleItems; }
     /// The sound key of the spoken task; required.
     const std::string& GameTextId() const { return _gameTextId; }
 
 private:
-    std::vector<DraggableItem> _draggablePuzzleItems;
+    std::vector<Draggable::DraggableItem> _draggablePuzzleItems;
     std::string _gameTextId;
 };
 

@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_wrapper.h"
-#include "foundation/values.h"
-#include "runtime/audio/audio_clip.h"
+#include "assets/sound_descriptions.h"
 
 namespace Morwick {
-
-class SoundDescriptionLoadedModel;
 
 /// A clip of the sound catalog; none for a key that the catalog lacks.
 using SoundModelPtr = std::shared_ptr<SoundDescriptionLoadedModel>;
