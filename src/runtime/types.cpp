@@ -13,6 +13,7 @@
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
 #include "runtime/widgets/button.h"
+#include "runtime/widgets/scroll_bar.h"
 #include "runtime/widgets/scroll_view.h"
 #include "runtime/widgets/slider.h"
 #include "runtime/widgets/text_input.h"
@@ -28,7 +29,7 @@ void RegisterRuntimeTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Image, Mask, Label, LabelRenderer, TextStyle, Translations>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter>();
     types.Add<SceneInput, BoxCollider, CircleCollider, PolygonCollider, EdgeCollider, Body>();
-    types.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
+    types.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView, ScrollBar>();
 }
 
 }  // namespace Morwick

@@ -137,6 +137,25 @@ TEST_F(WidgetTest, ATextInputEditsByCharacterWhileFocusedAndKeepsTheCaretInView)
     EXPECT_EQ(field.Text(), "abcdefghijklmnopqrstuvwxyz0123");
 }
 
+TEST_F(WidgetTest, AScrollBarShowsAndMovesTheViewAndHidesWhenAllFits) {
+    LoadWidgets(R"({"name": "List", "rect": {"size": 400}, "components": [{"ScrollView": {"content": "Content"}}],
+        "children": [{"name": "Content", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [400, 1000]}},
+            {"name": "Bar", "rect": {}, "components": [{"ScrollBar": {"view": "List", "track": "Track", "thumb": "Thumb"}}],
+             "children": [{"name": "Track", "rect": {"size": [40, 500]}, "components": ["Image"],
+                           "children": [{"name": "Thumb", "rect": {"anchor": "stretch"}}]}]}]})");
+    RunFrames();
+    EXPECT_NEAR(At("Thumb").GetRect().Size().y, 200, 0.01);
+    EXPECT_NEAR(At("Thumb").LocalPosition().y, 150, 0.01);
+
+    Drag("Thumb", {960, 540});
+    EXPECT_NEAR(Scrolled(), 300, 0.1);
+    EXPECT_NEAR(At("Thumb").LocalPosition().y, 0, 0.1);
+
+    At("Content").GetRect().SetSize({400, 400});
+    RunFrames();
+    EXPECT_FALSE(At("Track").IsActiveSelf());
+}
+
 TEST_F(WidgetTest, AScrollViewCoastsAfterAFlickAndStopsAtItsEnd) {
     auto& list = LoadList(MovementType::Clamped);
     Vec2 reported(-1);
