@@ -5,12 +5,12 @@
 
 namespace Morwick::GameLinks {
 
-void Launch(const Asset<BaseGameData>& /*game*/) { throw InvalidOperationError("There are no games yet"); }
+void Launch(const Asset<BaseGameData>& game) { GameLoader::TryLoadGame(game); }
 
 CategoryType CategoryOf(const BaseGameData& game) { return game.GetCategoryType(); }
 
 Asset<Sprite> IconOf(const BaseGameData& game) { return game.GameIcon(); }
 
-bool IsGameScene(SceneType /*scene*/) { return false; }
+bool IsGameScene(SceneType scene) { return GameSceneMapperFactory::GetInstance()->IsGameScene(scene); }
 
 }  // namespace Morwick::GameLinks

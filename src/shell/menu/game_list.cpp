@@ -28,6 +28,10 @@ void GameViewItemFactoryFacade::Describe(Type<GameViewItemFactoryFacade>& type) 
         .Field("_parent", &GameViewItemFactoryFacade::_parent);
 }
 
+void GameCategorySetter::Describe(Type<GameCategorySetter>& type) {
+    type.Field("_scroll", &GameCategorySetter::_scroll);
+}
+
 void GameCategorySetter::OnStart() { _scroll->SetVerticalNormalizedPosition(1); }
 
 void ScrollSizeChanger::Describe(Type<ScrollSizeChanger>& type) {

@@ -52,7 +52,7 @@ private:
 /// Starts the game list at its top.
 class GameCategorySetter final : public Component {
 public:
-    static void Describe(Type<GameCategorySetter>& type) { type.Field("_scroll", &GameCategorySetter::_scroll); }
+    static void Describe(Type<GameCategorySetter>& type);
 
 private:
     void OnStart() override;
