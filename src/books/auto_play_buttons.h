@@ -7,7 +7,9 @@ namespace Morwick::Books {
 /// Sends `AutoPlaySignal` for the play and pause buttons, and switches auto play off at the story's end.
 class AutoPlayDispatcher final : public Component {
 public:
-    static void Describe(Type<AutoPlayDispatcher>& type) { type.Method("SetAutoPlay", &AutoPlayDispatcher::SetAutoPlay); }
+    static void Describe(Type<AutoPlayDispatcher>& type) {
+        type.Method("SetAutoPlay", &AutoPlayDispatcher::SetAutoPlay);
+    }
 
     void SetAutoPlay(bool autoPlay) const;
     void DisableAutoPlay() const { SetAutoPlay(false); }

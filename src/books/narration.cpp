@@ -76,7 +76,8 @@ void PageVoxline::Highlight(Label& text, WordRange word) const {
     const std::string startTag = fmt::format("<size={:.7g}><#{}>", _highlightSizeMultiplier * text.FontSize(),
                                              ColorExtension::ColorToHex(ToColor32(_highlightColor)));
     std::u32string characters = DecodeUtf8(_currentPageText);
-    text.SetText(EncodeUtf8(characters.insert(word.End(), U"</color></size>").insert(word.first, DecodeUtf8(startTag))));
+    text.SetText(
+        EncodeUtf8(characters.insert(word.End(), U"</color></size>").insert(word.first, DecodeUtf8(startTag))));
 }
 
 void PageVoxline::Silence() {

@@ -30,7 +30,8 @@ protected:
         Content::Define("phrase", phrase);
         LoadObjects(R"([{"name": "Camera", "components": [{"Camera": {}}]},
             {"name": "Story", "components": [{"Canvas": {}}, {"AudioSource": {}},
-               {"PageVoxline": {"_soundPlayer": ".", "_phrases": "phrase", "_texts": ["First", "Second"])" + fields + R"(}}],
+               {"PageVoxline": {"_soundPlayer": ".", "_phrases": "phrase", "_texts": ["First", "Second"])" +
+                    fields + R"(}}],
              "children": [
                {"name": "First", "rect": {"size": [900, 100], "position": [0, 200]}, "components": [
                  {"Label": {"text": "Zoë has a red hat.", "fontSize": 36}}]},

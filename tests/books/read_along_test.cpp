@@ -17,7 +17,8 @@ using ::testing::SizeIs;
 class ReadAlongTest : public SceneTest {
 protected:
     /// Each piece takes one second, and the clip ends with the last.
-    TextSynchronizer& Read(const std::string& text, const std::vector<std::string>& pieces, const std::string& effects) {
+    TextSynchronizer& Read(const std::string& text, const std::vector<std::string>& pieces,
+                           const std::string& effects) {
         auto phrase = std::make_shared<PhraseAsset>();
         phrase->Text = text;
         phrase->Clip = AudioClip::Silent(static_cast<float>(pieces.size()));
@@ -29,7 +30,8 @@ protected:
         LoadObjects(R"([{"name": "Camera", "components": [{"Camera": {}}]},
             {"name": "Canvas", "components": [{"Canvas": {}}], "children": [
               {"name": "Text", "rect": {"size": [1200, 300]}, "components": [
-                {"Label": {"fontSize": 120}}, {"AudioSource": {}}, )" + effects + R"(,
+                {"Label": {"fontSize": 120}}, {"AudioSource": {}}, )" +
+                    effects + R"(,
                 {"TextSynchronizer": {"TextComponent": ":Label", "Source": ".", "Phrases": "phrase", "Effect": "."}}]}]}])");
         auto& synchronizer = At("Text").Get<TextSynchronizer>();
         _finishes = 0;
@@ -148,7 +150,8 @@ TEST_F(ReadAlongTest, AGlyphGainsProgressAtTheEffectsSpeed) {
 }
 
 TEST_F(ReadAlongTest, ShowsOneSentenceAtATime) {
-    const std::string effects = R"({"MaskedText": {"Speed": 100}}, {"TextMeshPartialAppearingEffect": {"TextEffect": "."}})";
+    const std::string effects =
+        R"({"MaskedText": {"Speed": 100}}, {"TextMeshPartialAppearingEffect": {"TextEffect": "."}})";
     TextSynchronizer& synchronizer = Read("Hi you. We run.", {"Hi", "you", "We", "run"}, effects);
     RunFor(0.5F);
     EXPECT_EQ(Shown().Text(), "Hi you.");

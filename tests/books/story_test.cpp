@@ -50,7 +50,9 @@ protected:
         SignalOf<GameEndingSignal>().Add([this] { ++_endings; });
     }
 
-    static void Create(const char* key) { Instantiate(Content::Load<Template>(key), key == Train ? nullptr : &At("Canvas")); }
+    static void Create(const char* key) {
+        Instantiate(Content::Load<Template>(key), key == Train ? nullptr : &At("Canvas"));
+    }
 
     void Open(const char* key, bool autoPlay) {
         Create(key);

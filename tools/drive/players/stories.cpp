@@ -17,7 +17,8 @@ constexpr float StoryPatience = 90;
 /// The index of the word that is marked in a text; -1 when there is none.
 int MarkedWord(Label& text) {
     const std::vector<WordRange>& words = text.Words();
-    const auto marked = std::ranges::find_if(words, [&](WordRange word) { return text.Glyphs()[word.first].color.has_value(); });
+    const auto marked =
+        std::ranges::find_if(words, [&](WordRange word) { return text.Glyphs()[word.first].color.has_value(); });
     return marked == words.end() ? -1 : static_cast<int>(marked - words.begin());
 }
 
@@ -61,7 +62,8 @@ void PlayBook(const Playthrough& play) {
 
     driver.Tap("Play");
     driver.WaitForObject("Complete", StoryPatience);
-    driver.WaitUntil("the book to close", [&] { return book.CurrentPaper() == book.PaperCount() && !book.IsTurning(); });
+    driver.WaitUntil("the book to close",
+                     [&] { return book.CurrentPaper() == book.PaperCount() && !book.IsTurning(); });
 }
 
 void PlayRhyme(const Playthrough& play) {
