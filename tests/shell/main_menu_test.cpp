@@ -1,12 +1,16 @@
 #include <set>
 
+#include "games/framework/game_loader.h"
 #include "runtime/audio/audio_source.h"
-#include "runtime/core/screen.h"
+#include "runtime/scene/content.h"
 #include "runtime/services/localization.h"
 #include "runtime/text/label.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/menu/carousel.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/scenery.h"
 #include "shell/scenes/scene_loader.h"
+#include "shell/scenes/switch_watchers.h"
 #include "support/pointer_test.h"
 
 namespace Morwick {
@@ -137,6 +141,93 @@ TEST_F(MainMenuTest, WithMusicOffOnlyTheChoiceIsHeard) {
     OpenMenu();
     Tap("TraceLetters");
     EXPECT_THAT(heard, testing::AllOf(Contains("sounds/choice"), testing::Not(Contains("music/menu"))));
+}
+
+TEST_F(MainMenuTest, PimbleAnswersATapAndWalksWithADrag) {
+    OpenMenu();
+    const auto& pimble = At("Pimble").Get<HeroAnimations>();
+    Tap("Pimble");
+    RunFrames(2);
+    EXPECT_FALSE(pimble.IsIdleState());
+    RunFor(3);
+    EXPECT_TRUE(pimble.IsIdleState());
+
+    Press({900, 900});
+    MoveTo({800, 900}, 5);
+    EXPECT_FALSE(pimble.IsIdleState());
+    Release();
+    RunFrames(2);
+    EXPECT_TRUE(pimble.IsIdleState());
+    EXPECT_THAT(heard, Contains("sounds/ui/swipe"));
+}
+
+/// The real list, with thirty games of its own that share one plain scene. The last one's assets are missing.
+class GameListTest : public MainMenuTest {
+protected:
+    GameListTest() {
+        Data::List games;
+        for (int index = 0; index < 30; ++index) {
+            const std::string id = fmt::format("game-{}", index);
+            const char* kind = index < 29 ? R"("type": "VideoGameData")"
+                                          : R"("type": "PopAndPeekGameData", "_gameModelAsset": {"_assetContainer": "lost"})";
+            Define(id, "asset",
+                   fmt::format(R"({{{}, "_id": "{}", "_icon": "ui/star", "_gameType": "Phonics",
+                                    "_categoryType": "TraceLetters"}})", kind, id));
+            games.emplace_back(id);
+        }
+        Content::Define("games/TraceLetters", "asset", Data::Map{{"type", "GameDataCollection"}, {"_games", games}});
+
+        Data::List rows;
+        for (const std::string name : {"Splash", "Transition", "MainMenu", "Submenu", "Phonics"}) {
+            rows.emplace_back(Data::Map{{"_sceneType", name}, {"_sceneName", name}, {"_sceneAsset", "scenes/" + name}});
+        }
+        Content::Define("Scene Info Config", "asset", Data::Map{{"type", "SceneInfoConfig"}, {"_sceneModels", rows}});
+        Define("scenes/Phonics", "scene", R"({"objects": []})");
+
+        SceneTransitionHistory::Instance();
+        OpenMenu();
+        Tap("TraceLetters");
+        Settle("Submenu");
+    }
+
+    void Settle(const std::string& scene) {
+        RunUntilScene("Transition");
+        RunUntilScene(scene);
+        RunFrames(3);
+    }
+
+    static SceneObject& Tile(int index) { return At("Games").Child(index); }
+    static bool IsAtTop() { return Spot(Tile(0)).point.y > 700 && Spot(Tile(0)).point.y < 950; }
+};
+
+TEST_F(GameListTest, AGameIsLaunchedReplayedAndLeftForTheSameList) {
+    EXPECT_TRUE(IsAtTop());
+    Tap(Tile(1));
+    Tile(2).Get<GameViewItem>().Select();  // During the switch.
+    Settle("Phonics");
+    EXPECT_EQ(SharedData<BaseGameData>::Data()->Id(), "game-1");
+
+    SceneLoaderFactory::GetInstance().ReloadCurrentScene();
+    Settle("Phonics");
+    SceneLoaderFactory::GetInstance().LoadPreviousScene();
+    Settle("Submenu");
+    EXPECT_EQ(At("Games").ChildCount(), 30);
+    EXPECT_EQ(SceneTransitionHistory::Instance()->GetPreviousScene(), SceneType::MainMenu);
+
+    Tap("Back");
+    Settle("MainMenu");
+    EXPECT_EQ(SceneTransitionHistory::Instance()->GetPreviousScene(), SceneType::Submenu);
+}
+
+TEST_F(GameListTest, AGameThatFailsToLoadLeavesAUsableList) {
+    for (int swipe = 0; swipe < 4; ++swipe) Drag({700, 100}, {700, 1000});
+    RunFor(2);
+    Tap(Tile(29));
+    Settle("Submenu");
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains(testing::HasSubstr("lost")));
+
+    Tap(Tile(0));
+    Settle("Phonics");
 }
 
 }  // namespace
