@@ -85,6 +85,23 @@ std::vector<float> SquaredDistances(FT_Outline& outline, Vec2i size) {
     return distances;
 }
 
+/// Where a glyph's strokes overlap, their edges run through its inside and would show as seams. A texel that is
+/// covered along with all its neighbours lies deeper than that, whatever edge is near.
+void HideInnerEdges(const std::vector<std::uint8_t>& coverage, Vec2i size, std::vector<float>& distances) {
+    constexpr std::uint8_t Covered = 250;
+    for (int y = 1; y + 1 < size.y; ++y) {
+        for (int x = 1; x + 1 < size.x; ++x) {
+            const int index = y * size.x + x;
+            if (coverage[index] < Covered) continue;
+            bool surrounded = true;
+            for (const int row : {index - size.x, index, index + size.x}) {
+                surrounded = surrounded && std::min({coverage[row - 1], coverage[row], coverage[row + 1]}) >= Covered;
+            }
+            distances[index] = std::max(distances[index], surrounded ? 1.5F : 0.5F);
+        }
+    }
+}
+
 struct StandardFonts {
     std::array<Asset<Font>, 2> fonts;
 };
@@ -178,6 +195,7 @@ Font::Picture Font::Draw(unsigned glyph) const {
     for (std::size_t index = 0; index < texels.size(); ++index) {
         distances[index] = std::sqrt(distances[index]) * (texels[index] >= 128 ? 1.0F : -1.0F);
     }
+    HideInnerEdges(texels, size, distances);
 
     const std::optional<Rect> uv = PerRun<GlyphAtlas>().Add(size, distances);
     if (!uv) return {};
