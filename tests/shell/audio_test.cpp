@@ -4,6 +4,7 @@
 #include "runtime/scene/content.h"
 #include "runtime/widgets/toggle.h"
 #include "shell/audio/audio_pooling.h"
+#include "shell/audio/menu_audio.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/scenes/plain_openers.h"
 #include "support/scene_test.h"
@@ -64,6 +65,27 @@ TEST_F(ShellAudioTest, ThePoolGrowsForOverlappingSoundsAndReusesItsSources) {
         RunFor(0.2F);
         for (const SceneObject* source : pool.Children()) EXPECT_EQ(source->Name(), "Empty");
     }
+}
+
+TEST_F(ShellAudioTest, AListeningPlayerLetsEachSoundFinish) {
+    struct Player final : Common::SoundPlayer {
+        void AddListener() override {
+            Listen<UISoundPlaySignal>([this] { PlaySound(Content::Load<AudioClip>("sounds/star")); });
+        }
+        void RemoveListener() override { StopListening<UISoundPlaySignal>(); }
+    };
+    SceneObject& object = SceneObject::Create("Player");
+    object.Add<AudioSource>();
+    auto& player = object.Add<Player>();
+
+    Play(SoundType::Tap);
+    Play(SoundType::Tap);
+    RunFor(3);
+    Play(SoundType::Tap);
+    RunFor(3);
+    player.SetEnabled(false);
+    Play(SoundType::Tap);
+    EXPECT_EQ(heard.size(), 2U);
 }
 
 TEST_F(ShellAudioTest, ThePlainMenuRemembersItsMusicSwitch) {

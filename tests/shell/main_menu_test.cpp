@@ -168,11 +168,13 @@ protected:
         Data::List games;
         for (int index = 0; index < 30; ++index) {
             const std::string id = fmt::format("game-{}", index);
-            const char* kind = index < 29 ? R"("type": "VideoGameData")"
-                                          : R"("type": "PopAndPeekGameData", "_gameModelAsset": {"_assetContainer": "lost"})";
+            const char* kind = index < 29
+                                   ? R"("type": "VideoGameData")"
+                                   : R"("type": "PopAndPeekGameData", "_gameModelAsset": {"_assetContainer": "lost"})";
             Define(id, "asset",
                    fmt::format(R"({{{}, "_id": "{}", "_icon": "ui/star", "_gameType": "Phonics",
-                                    "_categoryType": "TraceLetters"}})", kind, id));
+                                    "_categoryType": "TraceLetters"}})",
+                               kind, id));
             games.emplace_back(id);
         }
         Content::Define("games/TraceLetters", "asset", Data::Map{{"type", "GameDataCollection"}, {"_games", games}});

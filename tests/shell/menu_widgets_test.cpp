@@ -4,6 +4,7 @@
 #include "runtime/text/label.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/menu/captions.h"
+#include "shell/menu/game_list.h"
 #include "shell/menu/menu_effects.h"
 #include "shell/menu/snapping_carousel.h"
 #include "shell/menu/swipe_list.h"
@@ -173,6 +174,19 @@ TEST_F(MenuWidgetsTest, TextFollowsItsCircleAndItsCurve) {
     RunFrames(3);
     EXPECT_LT(glm::distance(footOf("Arc", 2), Vec2(500, 0)), 12);
     EXPECT_NEAR(footOf("Wave", 2).y - footOf("Wave", 0).y, 40, 2);
+}
+
+TEST_F(MenuWidgetsTest, AListTakesItsMetersWidthAndTilesFromItsFactory) {
+    LoadCanvas(R"({"name": "Meter", "rect": {"anchor": "stretch", "size": [-500, 0]}},
+        {"name": "List", "rect": {"size": [100, 700]}, "components": [
+            {"ScrollSizeChanger": {"_widthMeter": "Meter", "_scroll": "."}}, {"CategoryContainerType": {"_rect": "."}},
+            {"GameComponentFactory": {"_template": "shell/game-tile"}},
+            {"GameViewItemFactoryFacade": {"_gameComponentFactory": ".", "_parent": "."}}]})");
+    const auto& tile = At("List").Get<GameViewItemFactoryFacade>().Create(nullptr);
+    Tap(tile.Object());  // Without a game it starts nothing.
+    EXPECT_EQ(tile.Object().Parent(), &At("List"));
+    EXPECT_EQ(At("List").Get<CategoryContainerType>().Width(), 1420);
+    EXPECT_EQ(At("List").GetRect().Size().y, 700);
 }
 
 TEST_F(MenuWidgetsTest, SceneryFollowsItsContentAndRepeats) {

@@ -2,7 +2,9 @@
 
 #include "foundation/lifetime.h"
 #include "runtime/scene/content.h"
+#include "runtime/services/analytics.h"
 #include "runtime/ui/image.h"
+#include "shell/menu/category.h"
 #include "shell/scenes/scene_info.h"
 #include "shell/scenes/scene_tasks.h"
 #include "shell/signals.h"
@@ -208,6 +210,17 @@ TEST_F(SceneLoaderTest, OpenersRequestTheirScenes) {
     EXPECT_EQ(Settle(), "Submenu");
     Tap("Back");
     EXPECT_EQ(Settle(), "MainMenu");
+}
+
+TEST_F(SceneLoaderTest, APlainCategoryTileLogsAndOpensItsList) {
+    Define("scenes/MainMenu", "scene", R"({"objects": [{"name": "Tile", "rect": {}, "components": [
+        {"Canvas": {"space": "Overlay"}}, "Image", "Button", "LogSenderScroll",
+        {"ScrollClick": {"_categoryType": "PuzzlesABC", "_button": "."}}]}]})");
+    Visit({SceneType::MainMenu});
+    Tap("Tile");
+    EXPECT_EQ(Settle(), "Submenu");
+    EXPECT_EQ(CategoryData::Instance().categoryType, CategoryType::PuzzlesABC);
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("PuzzlesABC content"));
 }
 
 TEST_F(SceneLoaderTest, ThePlainSplashLoadsTheNextSceneOnceHoweverOftenItIsPressed) {
