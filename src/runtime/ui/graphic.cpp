@@ -15,7 +15,10 @@ void Graphic::Describe(Type<Graphic>& type) {
         .Field("material", &Graphic::_material);
 }
 
-void Graphic::OnEnabled() { CanvasParts::Enter(&CanvasParts::graphic, *this); }
+void Graphic::OnEnabled() {
+    if (CanvasParts::Of(Object()).graphic) Log::Warning("{} has two graphics; only one is drawn", Object().Path());
+    CanvasParts::Enter(&CanvasParts::graphic, *this);
+}
 
 void Graphic::OnDisabled() {
     CanvasParts::Leave(&CanvasParts::graphic, *this);

@@ -30,7 +30,7 @@ struct Cutter {
     }
 
     /// Borders that don't fit shrink along both axes alike, so that round corners stay round.
-    void AddSlices(const Sprite& sprite, float borderScale) const {
+    void AddSlices(const Sprite& sprite, float borderScale, bool hollow) const {
         const Vec2 low(sprite.Border().x, sprite.Border().y);
         const Vec2 high(sprite.Border().z, sprite.Border().w);
         const Vec2 fitting = rect.Size() / glm::max(low + high, 0.001F);
@@ -40,6 +40,7 @@ struct Cutter {
         const std::array pictureCuts{Vec2(0), low / texels, 1.0F - high / texels, Vec2(1)};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
+                if (hollow && x == 1 && y == 1) continue;
                 AddStretched({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y},
                              {pictureCuts[x].x, pictureCuts[y].y}, {pictureCuts[x + 1].x, pictureCuts[y + 1].y});
             }
@@ -91,6 +92,7 @@ void Image::Describe(Type<Image>& type) {
         .Field("preserveAspect", &Image::_preserveAspect)
         .Field("cover", &Image::_cover)
         .Field("borderScale", &Image::_borderScale)
+        .Field("hollow", &Image::_hollow)
         .Field("fillFrom", &Image::_fillFrom)
         .Field("fillAmount", &Image::_fillAmount)
         .Method("SetSprite", &Image::SetSprite)
@@ -130,7 +132,7 @@ void Image::CheckMesh() { Change(_meshNativeSize, NativeSize()); }
 void Image::BuildMesh(std::vector<GraphicVertex>& quads) {
     Cutter cutter{quads, LocalRect(), _sprite ? _sprite->UvRect() : Rect{0, 0, 1, 1}, ToColor32(GetColor())};
     if (cutter.rect.width <= 0 || cutter.rect.height <= 0) return;
-    if (_sprite && _imageType == ImageType::Sliced) return cutter.AddSlices(*_sprite, _borderScale);
+    if (_sprite && _imageType == ImageType::Sliced) return cutter.AddSlices(*_sprite, _borderScale, _hollow);
 
     const Vec2 native = NativeSize();
     if (native.x > 0 && native.y > 0) {

@@ -14,7 +14,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 
 /// Shows a sprite or a whole texture in its rectangle; with neither, a block of its colour.
 ///
-/// Fields: `sprite`, `texture`, `type`, `preserveAspect`, `cover`, `borderScale`, `fillFrom`, `fillAmount`, and those
+/// Fields: `sprite`, `texture`, `type`, `preserveAspect`, `cover`, `borderScale`, `hollow`, `fillFrom`, `fillAmount`, and those
 /// of every graphic: `color`, `rayTarget` (on), `hitPadding`, `material`.
 class Image : public Graphic {
 public:
@@ -62,6 +62,7 @@ private:
     bool _preserveAspect = false;
     bool _cover = false;
     float _borderScale = 1;  ///< Draws the borders of a sliced sprite larger or smaller.
+    bool _hollow = false;    ///< Leaves the middle of a sliced sprite out.
     FillFrom _fillFrom = FillFrom::Left;
     float _fillAmount = 1;
     Vec2 _meshNativeSize;  ///< A texture can change its size.
