@@ -14,8 +14,8 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 
 /// Shows a sprite or a whole texture in its rectangle; with neither, a block of its colour.
 ///
-/// Fields: `sprite`, `texture`, `type`, `preserveAspect`, `cover`, `borderScale`, `hollow`, `fillFrom`, `fillAmount`, and those
-/// of every graphic: `color`, `rayTarget` (on), `hitPadding`, `material`.
+/// Fields: `sprite`, `texture`, `type`, `preserveAspect`, `cover`, `borderScale`, `hollow`, `fillFrom`, `fillAmount`,
+/// and those of every graphic: `color`, `rayTarget` (on), `hitPadding`, `material`.
 class Image : public Graphic {
 public:
     static void Describe(Type<Image>& type);
