@@ -48,9 +48,9 @@ void TurnRingTo(Driver& driver, const std::string& category) {
             const float offset = std::copysign(1.0F, offsetOf(wanted)) * offsetOf(*tile);
             return offset > centre / 10 ? offset : std::numeric_limits<float>::max();
         };
-        const SceneObject& neighbour = *std::ranges::min(tiles, {}, distanceThatWay);
-        driver.WaitUntilTappable(neighbour);
-        driver.Tap(neighbour);
+        // Only the inner half of a neighbour is on the screen.
+        const Vec2 neighbour = Spot(*std::ranges::min(tiles, {}, distanceThatWay)).point;
+        driver.Tap({Lerp(neighbour.x, centre, 0.05F), neighbour.y});
         driver.Wait(GlideSeconds);
     }
 }

@@ -1,5 +1,6 @@
 #include "games/framework/game_objects.h"
 
+#include "runtime/ui/canvas.h"
 #include "shell/audio/ui_sounds.h"
 
 namespace Morwick {
@@ -7,6 +8,10 @@ namespace Morwick {
 void SoundDrag::BeginDrag(PointerEvent& /*event*/) { Dispatch<UISoundPlaySignal>(SoundType::DragUp); }
 
 void SoundDrag::EndDrag(PointerEvent& /*event*/) { Dispatch<UISoundPlaySignal>(SoundType::DragDown); }
+
+void PositionChangerOnDrag::Dragging(PointerEvent& event) {
+    Object().SetPosition({Canvases::ScreenToWorld(Object(), event.position), 0});
+}
 
 void ScalerByAspect::Describe(Type<ScalerByAspect>& type) {
     type.Field("_ratioType", &ScalerByAspect::_ratioType).Field("_ratioTypeDatas", &ScalerByAspect::_ratioTypeDatas);

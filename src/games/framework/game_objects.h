@@ -26,6 +26,12 @@ public:
     void EndDrag(PointerEvent& event) override;
 };
 
+/// A drag step that keeps the item under the pointer.
+class PositionChangerOnDrag final : public Component, public IDragging {
+public:
+    void Dragging(PointerEvent& event) override;
+};
+
 /// Lets a scene bind calls to the clicks on its object.
 class ClickHandler final : public Component, public IClickReceiver {
 public:

@@ -29,7 +29,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<GameSoundPlayer, GameSoundPlayerPooling, QuestionSoundPlayer, SoundPlayerThroughAnimationTrigger,
               DescriptionSoundContainer>();
     types.Add<TutorialShower, PimbleInvoker, PimblePositioner, ReactionAnimations>();
-    types.Add<SoundDrag, ClickHandler, ScalerByAspect, ObjectAppearWithScale>();
+    types.Add<SoundDrag, PositionChangerOnDrag, ClickHandler, ScalerByAspect, ObjectAppearWithScale>();
 
     // The catalog
     types.Add<GameDataCollection, GameCategoryConfig, Games, Game, GameGroupConfig, Category::GameCategoryConfig,
