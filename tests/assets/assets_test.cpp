@@ -33,7 +33,8 @@ using Gateway = AssetsTest;
 
 TEST_F(Gateway, OwnersOfAJoinedLoadDisposeInEitherOrder) {
     for (const int first : {0, 1}) {
-        std::vector<Task<AssetWrapper<Template>>> loads{LoadWrapperAsync<Template>(_toy), LoadWrapperAsync<Template>(_toy)};
+        std::vector<Task<AssetWrapper<Template>>> loads{LoadWrapperAsync<Template>(_toy),
+                                                        LoadWrapperAsync<Template>(_toy)};
         EXPECT_FALSE(loads[0].IsCompleted());
         AssetWrapper<Template> leaving = Await(loads[first]);
         AssetWrapper<Template> staying = Await(loads[1 - first]);
@@ -170,7 +171,8 @@ class Catalogs : public AssetsTest {
 protected:
     Catalogs() {
         OpenContent();
-        Define("Draggable Objects", "asset", R"({"type": "DraggableObjectCollectionInitialization", "_draggableObjects": [
+        Define("Draggable Objects", "asset",
+               R"({"type": "DraggableObjectCollectionInitialization", "_draggableObjects": [
             {"_draggableObjectId": "cat", "_picture": "words/cat", "_sound": "voice/words/cat"},
             {"_draggableObjectId": "cat", "_picture": "words/dog", "_sound": "voice/words/dog"},
             {"_draggableObjectId": "mute", "_picture": "words/cat"},
@@ -190,7 +192,8 @@ TEST_F(Catalogs, TheAppSpeaksEveryLetterAndNumber) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
     const auto spokenLetters = SoundDescriptionCollection::WrapSoundAssetToLoad(_tasks, letters);
     const auto spokenNumbers = SoundDescriptionCollection::PrepareSequenceOfDigitSounds(_tasks, "20");
-    for (const char* text : {"0", "-2", "x", "3x"}) SoundDescriptionCollection::PrepareSequenceOfDigitSounds(_tasks, text);
+    for (const char* text : {"0", "-2", "x", "3x"})
+        SoundDescriptionCollection::PrepareSequenceOfDigitSounds(_tasks, text);
     ASSERT_EQ(_tasks.size(), 46);
     Await(WhenAll(_tasks));
     EXPECT_EQ(spokenLetters.back().Value()->Sound()->Name(), "voice/letters/Z");
@@ -227,7 +230,8 @@ TEST_F(Catalogs, DraggablesLoadBothAssetsOfTheFirstEntryOfAnId) {
 
 TEST_F(Catalogs, ABrokenDraggableFailsAndReleasesItsOtherAsset) {
     auto picture = Content::Load<Sprite>("words/cat");
-    EXPECT_THAT([&] { LoadDraggables({"mute"}); }, testing::ThrowsMessage<ContentError>(HasSubstr("'mute' has no sound")));
+    EXPECT_THAT([&] { LoadDraggables({"mute"}); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("'mute' has no sound")));
     EXPECT_THAT([&] { LoadDraggables({"typo"}); }, testing::ThrowsMessage<ContentError>(HasSubstr("words/cta")));
     EXPECT_EQ(picture.use_count(), 1);
     EXPECT_THAT(AssetReference::FindUnknownKeys(), ElementsAre("words/cta"));

@@ -143,15 +143,15 @@ TEST(BinMsg, TheReaderRefusesMalformedMessages) {
     const std::string pet = "19 2D 'PimbleAcademy' 30 13 'Morwick.Samples.Pet'";
     const std::string cases[] = {
         "09 70 11 01",
-        "9F FF FF FF",                                     // 67 million elements, and no bytes for them
-        "62 23 09 00000040 09 00000040 09 00000040 09",    // a product of lengths that wraps round to 0
-        "61 21 08 FF FF 09 07 01",                         // a negative length
-        "1D 00",                                           // beyond the string table
-        "18 08 00 01",                                     // beyond the object table
-        "91 01" + Repeated("21 'a'", 257),                 // more strings than the header made room for
-        "C1 00 01",                                        // a null key
-        "61 0C 21 'a'",                                    // an element of another type
-        "61 32 00",                                        // no such descriptor
+        "9F FF FF FF",                                   // 67 million elements, and no bytes for them
+        "62 23 09 00000040 09 00000040 09 00000040 09",  // a product of lengths that wraps round to 0
+        "61 21 08 FF FF 09 07 01",                       // a negative length
+        "1D 00",                                         // beyond the string table
+        "18 08 00 01",                                   // beyond the object table
+        "91 01" + Repeated("21 'a'", 257),               // more strings than the header made room for
+        "C1 00 01",                                      // a null key
+        "61 0C 21 'a'",                                  // an element of another type
+        "61 32 00",                                      // no such descriptor
         "19 2D 'PimbleAcademy' 24 'Nope' 07 00",
         "19 25 'Other' 30 13 'Morwick.Samples.Pet' 07 00",
         pet + "07 01 24 'nope' 00",

@@ -86,7 +86,8 @@ TEST(CBOR, ReadsFormsThatItNeverWrites) {
         {ArrayList(3), "83 F7 FC F8"},
     };
     for (const auto& [value, bytes] : cases) EXPECT_EQ(CBOR::Decode(Hex(bytes)), value) << bytes;
-    for (const char* bytes : {"A1 01 02", "19 01", "9F 01", "1C", "9B FFFFFFFFFFFFFFFF", "5F 61 'a' FF", "5F 5F FF FF"}) {
+    for (const char* bytes :
+         {"A1 01 02", "19 01", "9F 01", "1C", "9B FFFFFFFFFFFFFFFF", "5F 61 'a' FF", "5F 5F FF FF"}) {
         EXPECT_THROW(CBOR::Decode(Hex(bytes)), FormatError) << bytes;
     }
 }
@@ -99,7 +100,8 @@ std::string PlistOf(const std::vector<std::string>& objects) {
         table += Hex(fmt::format("{:04X}", bytes.size()));
         bytes += Hex(object);
     }
-    return bytes + table + Hex(fmt::format("000000000000 02 01 {:016X} {:016X} {:016X}", objects.size(), 0, bytes.size()));
+    return bytes + table +
+           Hex(fmt::format("000000000000 02 01 {:016X} {:016X} {:016X}", objects.size(), 0, bytes.size()));
 }
 
 TEST(Plist, WritesItsExactBytes) {
@@ -116,7 +118,8 @@ TEST(Plist, WritesItsExactBytes) {
         {ArrayList{"ab", nullptr, "ab"}, "52 'ab' A2 00 00"},
         {Hashtable{{"k", nullptr}}, "D0"},
     };
-    for (const auto& [value, bytes] : firstObjects) EXPECT_TRUE(Plist::Encode(value).substr(8).starts_with(Hex(bytes))) << bytes;
+    for (const auto& [value, bytes] : firstObjects)
+        EXPECT_TRUE(Plist::Encode(value).substr(8).starts_with(Hex(bytes))) << bytes;
     EXPECT_THAT([] { Plist::Encode(std::int64_t{12}); }, testing::ThrowsMessage<FormatError>("Not found type for: 12"));
     EXPECT_THROW(Plist::Encode(Hashtable{{1, 1}}), FormatError);
 }
@@ -168,8 +171,8 @@ TEST(Codecs, CyclesAndDeepNestingAreErrors) {
 std::string AskPython(const std::string& bytes, const std::string& script) {
     const Platform::TemporaryFolder folder;
     Platform::WriteFile(folder.Path() + "/ours", bytes);
-    Platform::WriteFile(folder.Path() + "/check.py", "ours = open('ours', 'rb').read()\n" + script +
-                                                         "\nopen('theirs', 'wb').write(theirs)\n");
+    Platform::WriteFile(folder.Path() + "/check.py",
+                        "ours = open('ours', 'rb').read()\n" + script + "\nopen('theirs', 'wb').write(theirs)\n");
     EXPECT_EQ(std::system(fmt::format("cd '{}' && /usr/bin/python3 check.py", folder.Path()).c_str()), 0);
     return Platform::ReadFile(folder.Path() + "/theirs").value_or("");
 }
@@ -181,7 +184,8 @@ ArrayList Numbers() {
 }
 
 TEST(CBOR, AgreesWithAnIndependentCodec) {
-    const Hashtable value{{"numbers", Numbers()}, {"caf\u00E9 \U0001F408", ArrayList{true, nullptr, 1.5F, Repeated("x", 300)}}};
+    const Hashtable value{{"numbers", Numbers()},
+                          {"caf\u00E9 \U0001F408", ArrayList{true, nullptr, 1.5F, Repeated("x", 300)}}};
     EXPECT_TRUE(CBOR::Decode(AskPython(CBOR::Encode(value, false), R"(
 import cbor2
 expected = {b'numbers': list(range(-70000, 70000, 2)), 'caf\u00E9 \U0001F408': [True, None, 1.5, b'x' * 300]}
@@ -190,7 +194,11 @@ theirs = cbor2.dumps(expected, canonical=True))")) == value);
 }
 
 TEST(Plist, AgreesWithAnIndependentCodec) {
-    const ArrayList mixed{true, false, 1.5, Repeated("x", 300), ValueArray::Of(std::vector<std::uint8_t>(20, 7)),
+    const ArrayList mixed{true,
+                          false,
+                          1.5,
+                          Repeated("x", 300),
+                          ValueArray::Of(std::vector<std::uint8_t>(20, 7)),
                           ParseIso8601("1999-03-01T09:30:00Z")};
     const Hashtable value{{"numbers", Numbers()}, {"caf\u00E9 \U0001F408", mixed}};
     EXPECT_TRUE(Plist::Decode(AskPython(Plist::Encode(value), R"(

@@ -29,6 +29,8 @@ inline std::string Repeated(std::string_view text, int times) {
     return repeated;
 }
 
-inline void PrintTo(const Value& value, std::ostream* out) { *out << EnumName(value.Kind()) << ' ' << value.ToString(); }
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << EnumName(value.Kind()) << ' ' << value.ToString();
+}
 
 }  // namespace Morwick

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "runtime/core/workers.h"
 #include "storage/file_loader.h"
+#include "storage/hex.h"
 #include "support/scene_test.h"
 #include "support/stored_samples.h"
 
