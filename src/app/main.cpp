@@ -6,17 +6,15 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/desktop_services.h"
 #include "app/frame_pacer.h"
 #include "platform/audio_device.h"
-#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/content.h"
-#include "runtime/services/device.h"
-#include "runtime/services/folders.h"
 
 namespace Morwick {
 
@@ -39,16 +37,6 @@ std::string FindContent() {
         if (Platform::FileExists(program + place + "/manifest.json")) return program + place;
     }
     throw ContentError(fmt::format("There is no content in {}/content; ./run.sh builds it", program));
-}
-
-void UseDesktop() {
-    Folders::Set(Platform::UserDataFolder() + "/pimble", Platform::UserCacheFolder() + "/pimble",
-                 Platform::UserPicturesFolder());
-    DeviceServices& device = DeviceServices::Current();
-    device.reachability = [] { return Platform::HasNetwork() ? Reachability::LocalNetwork : Reachability::None; };
-    device.openUrl = [](const std::string& url) {
-        if (!Platform::OpenUrl(url)) Log::Warning("Can't open {}", url);
-    };
 }
 
 void RunUntilQuit(App& app, Platform::Window& window) {
@@ -74,7 +62,7 @@ void Run(const CommandLine& line) {
     if (!audio) Log::Warning("There is no sound device, so the app will be silent");
 
     App app({content, {window.LogicalScreen().width, window.LogicalScreen().height}, config});
-    UseDesktop();
+    UseDesktopServices();
     SetAudioDevice(audio.get());
     if (const ContentEntry* icon = Content::FindEntry("ui/app-icon")) window.SetIcon(icon->path);
     app.Start();

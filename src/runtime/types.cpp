@@ -12,6 +12,7 @@
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
+#include "runtime/video/video_player.h"
 #include "runtime/widgets/button.h"
 #include "runtime/widgets/scroll_bar.h"
 #include "runtime/widgets/scroll_view.h"
@@ -22,7 +23,7 @@
 namespace Morwick {
 
 void RegisterRuntimeTypes(TypeRegistry& types) {
-    types.Add<RectTransform, AudioSource>();
+    types.Add<RectTransform, AudioSource, VideoPlayer>();
     types.Add<Camera, SortingGroup, SpriteRenderer, SpriteMask, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<Shader, Material>();
     types.Add<Animator, AnimationStates, AnimationClip>();

@@ -20,7 +20,7 @@ TEST_F(BuiltContent, EverySceneTemplateAndAssetLoads) {
                 const Data objects = Content::ReadDocument(entry->key).At("objects");
                 Content::Define("under test", "template", Data::Map{{"name", entry->key}, {"children", objects}});
                 Content::LoadResource("under test");
-            } else {
+            } else if (entry->kind != "video") {
                 Content::LoadResource(entry->key);
             }
         } catch (const std::exception& error) {

@@ -1,7 +1,14 @@
-#include "runtime/core/reflection.h"
+#include "games/video/controls.h"
+#include "games/video/time_labels.h"
+#include "games/video/video_screen.h"
 
 namespace Morwick {
 
-void RegisterVideoTypes(TypeRegistry& /*types*/) {}
+void RegisterVideoTypes(TypeRegistry& types) {
+    using namespace Video;
+    types.Add<VideoInitializer, VideoEvents, VideoSizeFixer, FinishVideoGame>();
+    types.Add<VideoCurrentTime, VideoTimeLengthRenderer>();
+    types.Add<VideoTransport, PlayPauseSwitcher, SliderRuler, PlayerItemsFader>();
+}
 
 }  // namespace Morwick

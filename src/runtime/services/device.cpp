@@ -20,6 +20,11 @@ DeviceServices::DeviceServices()
     : reachability([] { return Reachability::LocalNetwork; }),
       openUrl([](const std::string& url) { Log::Message("Opening {}", url); }),
       requestReview(LogReviewRequest),
-      launchReview([] { return Task<>(); }) {}
+      launchReview([] { return Task<>(); }),
+      loadSecretKey([] { return Task<std::optional<std::string>>(); }),
+      notificationsAllowed([] { return true; }),
+      showNotification([](const NotificationChannel& /*channel*/, const Notification& notification) {
+          Log::Message("Notification: {}: {}", notification.title, notification.text);
+      }) {}
 
 }  // namespace Morwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/core/task.h"
@@ -8,6 +9,26 @@
 namespace Morwick {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
+
+/// A kind of notification, which the user could switch off on its own. A desktop has no use for most of this.
+struct NotificationChannel {
+    enum class Importance { None = 0, Low = 2, Default = 3, High = 4 };
+
+    std::string id;
+    std::string name;
+    std::string description;
+    Importance importance = Importance::Default;
+    bool showsBadge = false;
+    bool usesLights = false;
+    bool vibrates = false;
+    bool bypassesDoNotDisturb = false;
+    bool privateOnLockScreen = true;
+};
+
+struct Notification {
+    std::string title;
+    std::string text;
+};
 
 /// What the app asks of the system around it. A run starts with stand-ins that touch nothing, are on a local network
 /// and always succeed; the app puts the real ones in, and a test replaces whichever it wants to watch or break.
@@ -23,6 +44,16 @@ struct DeviceServices {
     /// store, so there the request is only logged.
     std::function<Task<>()> requestReview;
     std::function<Task<>()> launchReview;
+
+    /// The key that the system's key store keeps for the app; none where there is no key store, as in the stand-in.
+    std::function<Task<std::optional<std::string>>()> loadSecretKey;
+
+    std::function<bool()> notificationsAllowed;
+    /// Shows it now. The channel is registered by being used.
+    std::function<void(const NotificationChannel&, const Notification&)> showNotification;
+
+    /// None on any other system.
+    std::optional<int> androidApiLevel;
 };
 
 }  // namespace Morwick

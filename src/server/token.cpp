@@ -1,0 +1,106 @@
+#include "server/token.h"
+
+#include "platform/log.h"
+#include "platform/secret_box.h"
+#include "runtime/core/per_run.h"
+#include "runtime/services/device.h"
+#include "server/device_info.h"
+#include "server/urls.h"
+#include "server/web_request.h"
+
+namespace Morwick {
+
+namespace {
+
+class SealingConverter final : public IDataConverter<TokenData> {
+public:
+    explicit SealingConverter(std::string key) : _key(std::move(key)) {}
+
+    std::string Convert(const TokenData& data) const override {
+        return Platform::SecretBox::Seal(_json.Convert(data), _key);
+    }
+
+    std::optional<TokenData> Convert(std::string_view text) const override {
+        const std::optional<std::string> opened = Platform::SecretBox::Open(text, _key);
+        return _json.Convert(opened ? std::string_view(*opened) : text);
+    }
+
+private:
+    std::string _key;
+    TypedJsonConverter<TokenData> _json{true};
+};
+
+struct RunRepository {
+    Task<std::optional<std::string>> storedKey = DeviceServices::Current().loadSecretKey();
+    std::optional<TokenRepository> repository;
+};
+
+/// The token goes into a header as it is.
+bool FitsInHeader(const std::string& token) {
+    return token.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
+void TokenRequestData::Describe(Type<TokenRequestData>& type) {
+    type.Field("appId", &TokenRequestData::appId).Field("deviceId", &TokenRequestData::deviceId);
+}
+
+void TokenData::Describe(Type<TokenData>& type) {
+    type.Field("Token", &TokenData::Token).Field("ExpiresIn", &TokenData::ExpiresIn);
+}
+
+TokenRepository::TokenRepository(std::string key)
+    : _store(std::make_unique<FilePersistence<TokenData>>(std::make_shared<SealingConverter>(std::move(key)), "Token",
+                                                          "Server")) {}
+
+std::optional<std::string> TokenRepository::TryGetToken() {
+    if (_cached.IsValidAt(UtcNow())) return _cached.Token;
+    try {
+        const std::optional<TokenData> stored = _store->Load();
+        if (!stored || !stored->IsValidAt(UtcNow()) || !FitsInHeader(stored->Token)) return std::nullopt;
+        _cached = *stored;
+        return _cached.Token;
+    } catch (const std::exception&) {
+        // The parser's message could quote the token.
+        Log::Message("The token in Server/Token.txt can't be read, so a new one is fetched");
+        return std::nullopt;
+    }
+}
+
+void TokenRepository::Save(const std::string& token) { _store->Save({token, UtcNow() + TokenData::Lifetime}); }
+
+Task<ITokenRepository*> TokenRepositoryFactory::GetInstance() {
+    RunRepository& run = PerRun<RunRepository>();
+    const std::optional<std::string> key = co_await run.storedKey;
+    if (!run.repository) run.repository.emplace(key ? *key : Platform::SecretBox::NewKey());
+    co_return &*run.repository;
+}
+
+TokenGetter::TokenGetter()
+    : _url(UrlGetterExtension::GetUrl(UrlType::Token)),
+      _requestBody(TypedJsonConverter<TokenRequestData>(false).Convert(TokenRequestData{DeviceInfo::AppId(), DeviceInfo::DeviceId()})) {}
+
+Task<std::optional<std::string>> TokenGetter::GetTokenAsync() {
+    ITokenRepository* repository = co_await TokenRepositoryFactory::GetInstance();
+    if (auto stored = repository->TryGetToken()) co_return stored;
+
+    const Task<Response> request = WebRequest::SendPostRequestAsync(_requestBody, _url);
+    const Response response = co_await request;
+    if (!response.IsSuccess()) co_return std::nullopt;
+
+    std::optional<TokenResponseData> answer;
+    try {
+        answer = TypedJsonConverter<TokenResponseData>(false).Convert(response.Message);
+    } catch (const std::exception&) {
+        // Left empty: the parser's message could quote the token.
+    }
+    if (!answer) throw FormatError("The server's answer to the token request is no token record");
+    if (!FitsInHeader(answer->token)) co_return std::nullopt;
+    repository->Save(answer->token);
+    co_return answer->token;
+}
+
+ITokenGetter& TokenGetterFactory::GetInstance() { return PerRun<TokenGetter>(); }
+
+}  // namespace Morwick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "runtime/services/http.h"
+
+namespace Morwick {
+
+/// What the app's server answered.
+struct Response {
+    const std::string& Value() const { return Message; }
+    /// Only 200 counts: after 201 or 204 the work is not done.
+    bool IsSuccess() const { return HttpStatusCode == 200; }
+
+    int HttpStatusCode = 0;
+    std::string Message;   ///< The body.
+    bool IsError = false;  ///< Only for an answer made up locally: a failed transfer fails its task instead.
+    std::any Data;         ///< The body as the request's model, after a typed request that succeeded with one.
+};
+
+/// Requests to the app's server, without time-out or retry. No answer, or a status of 400 or above, fails the task.
+namespace WebRequest {
+
+/// `data` is JSON.
+Task<Response> SendPostRequestAsync(std::string data, std::string url);
+Task<Response> SendPostRequestAsync(std::string data, std::string url, const std::string& token);
+Task<Response> SendRequestAsync(HttpRequest request);
+
+}  // namespace WebRequest
+
+}  // namespace Morwick
