@@ -1,5 +1,6 @@
 #include "runtime/scene/content.h"
 
+#include "assets/asset_reference.h"
 #include "platform/files.h"
 #include "support/scene_test.h"
 
@@ -27,6 +28,7 @@ TEST_F(BuiltContent, EverySceneTemplateAndAssetLoads) {
             ADD_FAILURE() << entry->key << ": " << error.what();
         }
     }
+    EXPECT_THAT(AssetReference::FindUnknownKeys(), testing::IsEmpty());
 }
 
 }  // namespace
