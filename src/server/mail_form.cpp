@@ -76,7 +76,8 @@ void MailNameChecker::ButtonClicktoSend() {
 }
 
 Task<> MailNameChecker::Submit(std::string mail, std::string name) {
-    if (co_await Common::InternetConnectionChecker::CheckConnection()) {
+    const bool online = co_await Common::InternetConnectionChecker::CheckConnection();
+    if (online) {
         OnMailSubmit.Raise(mail, name);
     } else {
         _internetPopup->Open();

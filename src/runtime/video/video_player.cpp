@@ -98,7 +98,7 @@ void VideoPlayer::Advance() {
     SetRunning(_wantsToPlay && canGoOn);
     if (_decoding.IsCompleted()) {
         _decoding.Result();
-        if (Position() != _shownPosition && Position() < _buffered) _decoding = ShowPictureAt(Position());
+        if (Position() != _shownPosition && Position() <= _buffered) _decoding = ShowPictureAt(Position());
     }
     if (_running && !std::exchange(_started, true)) Events.Raise(VideoEvent::Started);
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "drive/games.h"
 #include "games/video/time_labels.h"
 #include "platform/files.h"
@@ -146,6 +148,7 @@ TEST_F(VideoScreen, WhatCannotOrMayNotBePlayedIsLoggedAndBackStillWorks) {
         TapWhenReady("Controls/Back");
         WaitForScene("Submenu");
         NewRun();
+        std::filesystem::remove_all(Folder() + "/data");  // Or the menu would come up with a prompt.
     }
 }
 
