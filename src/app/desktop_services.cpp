@@ -18,9 +18,8 @@ namespace {
 Task<std::optional<std::string>> LoadSecretKey() {
     std::promise<std::optional<std::string>> promise;
     auto key = promise.get_future();
-    const std::jthread fetcher([&promise](const std::stop_token& stop) {
-        promise.set_value(Platform::FetchSecretKey("server token", stop));
-    });
+    const std::jthread fetcher(
+        [&promise](const std::stop_token& stop) { promise.set_value(Platform::FetchSecretKey("server token", stop)); });
     while (key.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
     co_return key.get();
 }

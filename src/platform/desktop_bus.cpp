@@ -36,11 +36,11 @@ GDBusConnection* SessionBus() {
 }
 
 bool IsListedBy(const char* listingMethod, const char* name) {
-    const OwnedVariant answer(g_dbus_connection_call_sync(SessionBus(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                          "org.freedesktop.DBus", listingMethod, nullptr,
-                                                          G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE,
-                                                          BusTimeoutMilliseconds, nullptr, nullptr),
-                              g_variant_unref);
+    const OwnedVariant answer(
+        g_dbus_connection_call_sync(SessionBus(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", listingMethod, nullptr, G_VARIANT_TYPE("(as)"),
+                                    G_DBUS_CALL_FLAGS_NONE, BusTimeoutMilliseconds, nullptr, nullptr),
+        g_variant_unref);
     if (!answer) return false;
     const OwnedVariant list(g_variant_get_child_value(answer.get(), 0), g_variant_unref);
     const Owned<const char*> names(g_variant_get_strv(list.get(), nullptr), g_free);
@@ -52,7 +52,8 @@ Owned<char> AsValidText(const std::string& text) { return {g_utf8_make_valid(tex
 }  // namespace
 
 std::optional<std::string> FetchSecretKey(const std::string& name, const std::stop_token& stop) {
-    static const SecretSchema schema{"com.morwick.pimble.Key", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+    static const SecretSchema schema{
+        "com.morwick.pimble.Key", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
     if (!SessionBus()) return std::nullopt;
     const Owned<GCancellable> cancellable(g_cancellable_new(), g_object_unref);
     const std::stop_callback cancel(stop, [&] { g_cancellable_cancel(cancellable.get()); });

@@ -27,7 +27,8 @@ std::string ToHex(const Bytes& bytes) {
 /// Empty unless all of the text is hexadecimal.
 Bytes FromHex(std::string_view hex) {
     Bytes bytes(hex.size() / 2);
-    if (bytes.empty() || sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr)) {
+    if (bytes.empty() ||
+        sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr)) {
         return {};
     }
     return bytes;
@@ -66,8 +67,9 @@ std::optional<std::string> Open(std::string_view box, std::string_view key) {
     const Bytes bytes = FromHex(box);
     if (bytes.size() < Overhead) return std::nullopt;
     std::string text(bytes.size() - Overhead, '\0');
-    const int failed = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), bytes.data() + NonceSize,
-                                                  bytes.size() - NonceSize, bytes.data(), secret.data());
+    const int failed =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), bytes.data() + NonceSize,
+                                   bytes.size() - NonceSize, bytes.data(), secret.data());
     return failed ? std::nullopt : std::optional(text);
 }
 

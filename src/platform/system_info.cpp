@@ -39,21 +39,23 @@ std::string OsDescription() {
     uname(&kernel);
     std::string distribution = ReleaseField("NAME");
     // The slash is kept for the place where the kernel's part begins.
-    if (const std::size_t slash = distribution.find(" GNU/Linux"); slash != std::string::npos) distribution.erase(slash);
+    if (const std::size_t slash = distribution.find(" GNU/Linux"); slash != std::string::npos)
+        distribution.erase(slash);
     if (const std::string version = ReleaseField("VERSION_ID"); !version.empty()) distribution += " " + version;
-    return fmt::format("{} / {} {}", distribution.empty() ? PlatformName : distribution, kernel.sysname, kernel.release);
+    return fmt::format("{} / {} {}", distribution.empty() ? PlatformName : distribution, kernel.sysname,
+                       kernel.release);
 }
 
 std::string SystemLanguage() {
     static const std::map<std::string_view, const char*> names{
-        {"C", "English"},     {"POSIX", "English"}, {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"},
-        {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-        {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},   {"eu", "Basque"},
-        {"fi", "Finnish"},    {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"},
-        {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
-        {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
-        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},
-        {"sl", "Slovenian"},  {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"C", "English"},     {"POSIX", "English"}, {"af", "Afrikaans"}, {"ar", "Arabic"},   {"be", "Belarusian"},
+        {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},   {"de", "German"},
+        {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},   {"et", "Estonian"}, {"eu", "Basque"},
+        {"fi", "Finnish"},    {"fr", "French"},     {"he", "Hebrew"},    {"hi", "Hindi"},    {"hu", "Hungarian"},
+        {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},   {"ja", "Japanese"}, {"ko", "Korean"},
+        {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"}, {"nl", "Dutch"},    {"nn", "Norwegian"},
+        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},  {"sk", "Slovak"},
+        {"sl", "Slovenian"},  {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},  {"uk", "Ukrainian"},
         {"vi", "Vietnamese"}, {"zh", "Chinese"},
     };
     const std::string_view locale = LocaleName();
@@ -71,8 +73,8 @@ std::chrono::seconds BaseUtcOffset() {
         return local.tm_gmtoff;
     };
     const std::time_t now = std::time(nullptr);
-    return std::chrono::seconds(std::min({offsetAt(now), offsetAt(now + Season), offsetAt(now + 2 * Season),
-                                          offsetAt(now + 3 * Season)}));
+    return std::chrono::seconds(
+        std::min({offsetAt(now), offsetAt(now + Season), offsetAt(now + 2 * Season), offsetAt(now + 3 * Season)}));
 }
 
 bool IsIpAddress(const std::string& text) {

@@ -26,7 +26,8 @@ Task<bool> Deliver(MailData mail, std::string statusKey, Handle<SceneObject> for
         const Task<Response> request =
             ServerRequestFactory::Create<MailData>(ServerRequestType::UseToken)->SendPostRequestAsync(mail, url);
         const Response response = co_await request;
-        if (!response.IsSuccess()) throw HttpError(fmt::format("The answer has the status {}", response.HttpStatusCode));
+        if (!response.IsSuccess())
+            throw HttpError(fmt::format("The answer has the status {}", response.HttpStatusCode));
     } catch (const FormatError&) {
         // The parser's message could quote the address.
         Log::Warning("The mail sign-up was not sent: The server's answer can't be read");

@@ -28,8 +28,8 @@ std::string TimeZoneText() {
 
 Task<> Upload(PushNotificationTokenModel model) {
     std::string url = UrlGetterExtension::GetUrl(UrlType::Notification);
-    const Task<Response> request =
-        ServerRequestFactory::Create<PushNotificationTokenModel>(ServerRequestType::Default)->SendPostRequestAsync(model, url);
+    const Task<Response> request = ServerRequestFactory::Create<PushNotificationTokenModel>(ServerRequestType::Default)
+                                       ->SendPostRequestAsync(model, url);
     co_await request;
 }
 
@@ -68,7 +68,8 @@ void PushNotificationTokenModel::Describe(Type<PushNotificationTokenModel>& type
 }
 
 void NotificationSender::Send(PlatformType platformType, const std::string& notificationToken) {
-    SendInBackground(Upload({notificationToken, DeviceInfo::AppId(), NameOf(platformType), DeviceInfo::DeviceId(), TimeZoneText()}));
+    SendInBackground(
+        Upload({notificationToken, DeviceInfo::AppId(), NameOf(platformType), DeviceInfo::DeviceId(), TimeZoneText()}));
 }
 
 Task<> PushServiceInvoker::Wake() {
@@ -98,7 +99,8 @@ void PushMessageListener::Subscribe() {
 
 void NotificationChecker::OnStart() {
     const bool allowed = AndroidNotificationStatus::AreNotificationsEnabledInternal();
-    if (SettingsStore::HasKey(Constants::notifPrefs) && (SettingsStore::GetInt(Constants::notifPrefs) == 1) == allowed) return;
+    if (SettingsStore::HasKey(Constants::notifPrefs) && (SettingsStore::GetInt(Constants::notifPrefs) == 1) == allowed)
+        return;
     LoggerFactory::GetInstance().Log("Notification", allowed ? Constants::TrueStatus : Constants::FalseStatus);
     SettingsStore::SetInt(Constants::notifPrefs, allowed ? 1 : 0);
 }

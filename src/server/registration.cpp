@@ -18,7 +18,8 @@ struct RunDevice {
 template <class Model>
 Task<> SendAndRecord(Model model, UrlType endpoint, ServerRequestType type, const char* flag) {
     std::string url = UrlGetterExtension::GetUrl(endpoint);
-    const Task<Response> request = ServerRequestFactory::Create<Model>(type)->SendPostRequestAsync(model, std::move(url));
+    const Task<Response> request =
+        ServerRequestFactory::Create<Model>(type)->SendPostRequestAsync(model, std::move(url));
     const Response response = co_await request;
     if (response.IsSuccess()) CustomPrefs::SetBool(flag, true);
 }
@@ -77,7 +78,8 @@ void DeviceInfoSender::OnStart() {
 void ChildDataSender::OnStart() {
     if (CustomPrefs::GetBool(Constants::childDataSendStatus)) return;
     const ChildModel child{DeviceInfo::AppId(), Localization::CurrentLanguage()};
-    SendInBackground(SendAndRecord(child, UrlType::UserUpdate, ServerRequestType::UseToken, Constants::childDataSendStatus));
+    SendInBackground(
+        SendAndRecord(child, UrlType::UserUpdate, ServerRequestType::UseToken, Constants::childDataSendStatus));
 }
 
 }  // namespace Morwick

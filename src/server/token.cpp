@@ -79,7 +79,8 @@ Task<ITokenRepository*> TokenRepositoryFactory::GetInstance() {
 
 TokenGetter::TokenGetter()
     : _url(UrlGetterExtension::GetUrl(UrlType::Token)),
-      _requestBody(TypedJsonConverter<TokenRequestData>(false).Convert(TokenRequestData{DeviceInfo::AppId(), DeviceInfo::DeviceId()})) {}
+      _requestBody(TypedJsonConverter<TokenRequestData>(false).Convert(
+          TokenRequestData{DeviceInfo::AppId(), DeviceInfo::DeviceId()})) {}
 
 Task<std::optional<std::string>> TokenGetter::GetTokenAsync() {
     ITokenRepository* repository = co_await TokenRepositoryFactory::GetInstance();

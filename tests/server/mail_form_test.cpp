@@ -46,7 +46,8 @@ TEST_F(MailForm, OnlyANameAndAConfirmedAddressLetItBeSubmitted) {
     EXPECT_FALSE(At("Submit").Get<Button>().IsInteractable());
     for (const auto& [name, address, confirmation, allowed] : cases) {
         Fill(name, address, confirmation);
-        EXPECT_EQ(At("Submit").Get<Button>().IsInteractable(), allowed) << name << ' ' << address << ' ' << confirmation;
+        EXPECT_EQ(At("Submit").Get<Button>().IsInteractable(), allowed)
+            << name << ' ' << address << ' ' << confirmation;
     }
     EXPECT_EQ(TextOf("Parent Name"), "AnnMarie");
 }
@@ -59,11 +60,13 @@ TEST_F(MailForm, ImpatientPressesSendWhatWasValidOnceAndOnlyTheAnswerHidesTheFor
     EXPECT_FALSE(IsRecorded());
 
     Server().SetAnswer(DevServer::Email, {});
-    WaitUntil("the form to hide", [] { return !Scenes::FindObject("Mail Form"); }, 3600);
+    WaitUntil(
+        "the form to hide", [] { return !Scenes::FindObject("Mail Form"); }, 3600);
 
     const auto requests = Server().Requests(DevServer::Email);
     ASSERT_EQ(requests.size(), 1U);
-    EXPECT_EQ(Data::FromJson(requests[0].body).ToJson(), R"({"mailName":"Ann","name":"ann@example.org","platform":"Linux"})");
+    EXPECT_EQ(Data::FromJson(requests[0].body).ToJson(),
+              R"({"mailName":"Ann","name":"ann@example.org","platform":"Linux"})");
     EXPECT_EQ(requests[0].headers.at("authorization"), "Bearer development-token");
     EXPECT_EQ(SettingsStore::GetInt("mailSendStatus"), 1);
     EXPECT_TRUE(MoreAppsPrefs::MailShowed());

@@ -40,7 +40,9 @@ protected:
     }
 
     std::size_t TokenRequests() const { return server.Requests(DevServer::Token).size(); }
-    std::string LastAuthorization() const { return server.Requests(DevServer::Email).back().headers.at("authorization"); }
+    std::string LastAuthorization() const {
+        return server.Requests(DevServer::Email).back().headers.at("authorization");
+    }
     static std::string TokenFile() { return Folders::PersistentData() + "/Server/Token.txt"; }
 
     DevServer server;
@@ -50,7 +52,8 @@ protected:
 TEST_F(Requests, Only200SucceedsAndItsBodyMustBeTheModelOrEmpty) {
     server.SetAnswer(DevServer::Email, {200, R"({"name": "back", "unknown": 1, "platform": null})"});
     EXPECT_EQ(std::any_cast<MailData>(Post(ServerRequestType::None).Data).name, "back");
-    EXPECT_EQ(server.Requests().at(0).body, "{\n  \"mailName\": \"Zoë\",\n  \"name\": \"z@x\",\n  \"platform\": \"Linux\"\n}");
+    EXPECT_EQ(server.Requests().at(0).body,
+              "{\n  \"mailName\": \"Zoë\",\n  \"name\": \"z@x\",\n  \"platform\": \"Linux\"\n}");
     EXPECT_FALSE(server.Requests()[0].headers.contains("authorization"));
 
     server.SetAnswer(DevServer::Email, {200, ""});

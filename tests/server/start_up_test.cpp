@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "drive/games.h"
 #include "runtime/services/analytics.h"
 #include "runtime/services/app_config.h"
 #include "runtime/services/settings_store.h"
@@ -26,7 +27,9 @@ protected:
         WaitForScene("MainMenu", 5);
     }
 
-    Data BodyOf(const char* path, std::size_t index = 0) { return Data::FromJson(Server().Requests(path).at(index).body); }
+    Data BodyOf(const char* path, std::size_t index = 0) {
+        return Data::FromJson(Server().Requests(path).at(index).body);
+    }
 
     static std::vector<std::string> MembersOf(const Data& body) {
         std::vector<std::string> names;
@@ -47,7 +50,8 @@ TEST_F(StartUp, TheFirstStartRegistersDeviceAndChildAndTheNextSendsNothing) {
     EXPECT_EQ(headers.at("content-type"), "application/json");
     EXPECT_FALSE(headers.contains("authorization"));
 
-    EXPECT_EQ(BodyOf(DevServer::Token), Data(Data::Map{{"appId", device.At("appId")}, {"deviceId", device.At("deviceId")}}));
+    EXPECT_EQ(BodyOf(DevServer::Token),
+              Data(Data::Map{{"appId", device.At("appId")}, {"deviceId", device.At("deviceId")}}));
     EXPECT_EQ(BodyOf(DevServer::UserUpdate).ToJson(),
               R"({"appId":"com.morwick.pimbleacademy","language":"English","meta":)"
               R"({"childId":null,"childName":null,"character":null,"dob":null,"surveys":null}})");
@@ -92,7 +96,8 @@ TEST_F(StartUp, AnAnswerAfterTheSplashStillCountsAndOneThatNeverComesDelaysNothi
     ReachMenu();
 
     Server().SetAnswer(DevServer::UserAdd, {});
-    WaitUntil("the flag", [] { return SettingsStore::HasKey(DeviceFlag); }, 3600);
+    WaitUntil(
+        "the flag", [] { return SettingsStore::HasKey(DeviceFlag); }, 3600);
     const auto before = std::chrono::steady_clock::now();
     NewRun();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
@@ -147,13 +152,19 @@ TEST_F(StartUp, AnalyticsStartsOnceARunAndHearsOfEachChangeOfThePermission) {
         NewRun();
         DeviceServices::Current().notificationsAllowed = [allowed] { return allowed; };
         DeviceServices::Current().androidApiLevel = apiLevel;
-        ReachMenu();
+        Start();
         return Analytics::LoggedEvents();
     };
     EXPECT_THAT(eventsOfARun(true), ElementsAre("User properties", "Notification.true"));
     EXPECT_THAT(eventsOfARun(true, 21), ElementsAre("User properties"));
     EXPECT_THAT(eventsOfARun(false), ElementsAre("User properties", "Notification.false"));
     EXPECT_THAT(eventsOfARun(false, 20), IsEmpty());
+}
+
+TEST_F(StartUp, TheMenuLogsTheChosenCategoryButNotTheTapsThatTurnItsRing) {
+    Start();
+    Drive::OpenCategory(*this, "PuzzlesABC");
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("User properties", "Notification.true", "PuzzlesABC content"));
 }
 
 }  // namespace

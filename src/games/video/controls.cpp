@@ -22,7 +22,8 @@ void VideoTransport::Describe(Type<VideoTransport>& type) {
 }
 
 void VideoTransport::OnEnabled() {
-    ListenWhileEnabled(_slider->OnValueChanged, [this](float value) { _mediaPlayer->Seek(value * _mediaPlayer->Duration()); });
+    ListenWhileEnabled(_slider->OnValueChanged,
+                       [this](float value) { _mediaPlayer->Seek(value * _mediaPlayer->Duration()); });
     ListenWhileEnabled(_slider->OnGrabbed, [this] {
         _resumeOnRelease = _mediaPlayer->IsPlaying();
         _mediaPlayer->Pause();

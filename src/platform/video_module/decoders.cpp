@@ -149,7 +149,8 @@ private:
         _converted->sample_rate = _rate;
         Checked(swr_convert_frame(_converter.get(), _converted.get(), &frame));
 
-        const auto early = static_cast<std::size_t>(std::clamp((_from - TimeOf(frame)) * _rate, 0.0, 1.0 * _converted->nb_samples));
+        const auto early =
+            static_cast<std::size_t>(std::clamp((_from - TimeOf(frame)) * _rate, 0.0, 1.0 * _converted->nb_samples));
         _unread = std::span(reinterpret_cast<const std::int16_t*>(_converted->data[0]),
                             static_cast<std::size_t>(_converted->nb_samples) * Channels)
                       .subspan(early * Channels);
@@ -193,7 +194,8 @@ private:
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] void PimbleOpenVideo(const std::string& source, std::shared_ptr<IVideo>& video) {
+extern "C" [[gnu::visibility("default")]] void PimbleOpenVideo(const std::string& source,
+                                                               std::shared_ptr<IVideo>& video) {
     // Failures are reported to the app, which logs them once.
     av_log_set_level(AV_LOG_QUIET);
     video = std::make_shared<Video>(source);

@@ -96,7 +96,8 @@ void PacketStore::Keep(const AVFormatContext& input, OwnedPacket packet) {
 
 IVideo::Status PacketStore::GetStatus(std::chrono::milliseconds patience) const {
     std::unique_lock lock(_mutex);
-    if (patience.count() > 0) _ended.wait_for(lock, patience, [this] { return _status.complete || !_status.failure.empty(); });
+    if (patience.count() > 0)
+        _ended.wait_for(lock, patience, [this] { return _status.complete || !_status.failure.empty(); });
     return _status;
 }
 

@@ -23,8 +23,8 @@ struct Output {
 /// One clip on its way: a position on the clock, and the voice that makes it heard.
 class AudioSource::Playback {
 public:
-    Playback(Asset<AudioClip> clip, double from, float volumeScale)
-        : _clip(std::move(clip)), _volumeScale(volumeScale), _anchor(from) {}
+    Playback(Asset<AudioClip> clip, double from, float volumeScale, bool paused = false)
+        : _clip(std::move(clip)), _volumeScale(volumeScale), _anchor(from), _paused(paused) {}
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
     /// The device lags a little, so a sound that reached its end is left to ring out.
@@ -102,7 +102,7 @@ private:
     float _volume = 1;
     float _pitch = 1;
     bool _loop = false;
-    bool _paused = false;
+    bool _paused;
     bool _applied = false;
     std::shared_ptr<Platform::Voice> _voice;
     double _soundedAt = 0;
@@ -204,9 +204,7 @@ void AudioSource::Seek(float seconds) {
         _startPosition = seconds;
         return;
     }
-    const bool paused = _playback->IsPaused();
-    _playback = std::make_unique<Playback>(_clip, seconds, 1);
-    _playback->SetPaused(paused);
+    _playback = std::make_unique<Playback>(_clip, seconds, 1, _playback->IsPaused());
     Begin(*_playback);
 }
 

@@ -20,7 +20,8 @@ constexpr std::chrono::seconds LockStepPatience{2};
 Task<std::shared_ptr<Platform::IVideo>> Open(std::string path) {
     const ContentEntry* entry = Content::FindEntry(path);
     const auto video = std::make_shared<std::shared_ptr<Platform::IVideo>>();
-    const Task<> opening = Workers::Run([video, source = entry ? entry->path : path] { *video = Platform::OpenVideo(source); });
+    const Task<> opening =
+        Workers::Run([video, source = entry ? entry->path : path] { *video = Platform::OpenVideo(source); });
     co_await opening;
     if (Workers::IsLockStep()) (*video)->GetStatus(LockStepPatience);
     co_return std::move(*video);

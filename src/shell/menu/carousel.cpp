@@ -214,7 +214,8 @@ Vec2 Scroll::ScreenToCanvasSpace(Vec2 screen) const { return screen / _canvas->S
 
 void ScrollComponentClickHandler::Describe(Type<ScrollComponentClickHandler>& type) {
     type.Field("_categoryType", &ScrollComponentClickHandler::_categoryType)
-        .Field("_pivotRotation", &ScrollComponentClickHandler::_pivotRotation);
+        .Field("_pivotRotation", &ScrollComponentClickHandler::_pivotRotation)
+        .Field("_onChosen", &ScrollComponentClickHandler::_onChosen);
 }
 
 void ScrollComponentClickHandler::OnEnabled() {
@@ -238,6 +239,7 @@ void ScrollComponentClickHandler::HandleClick() {
             Dispatch<OnSceneTransition>();
             if (_pivotRotation) _pivotRotation->PerformRotationEffect();
             Dispatch<OnCentralIconClick>(EnumName(_categoryType));
+            _onChosen.Raise(EnumName(_categoryType));
             break;
         case ComponentPosition::None: break;
     }

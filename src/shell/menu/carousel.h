@@ -165,6 +165,7 @@ private:
 
     CategoryType _categoryType = CategoryType::LetterMatch;
     Handle<PivotRotation> _pivotRotation;
+    Event<const std::string&> _onChosen;  ///< `OnCentralIconClick`, for the calls that the scene binds.
 };
 
 }  // namespace Morwick

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "drive/games.h"
+#include "games/framework/game_loader.h"
 #include "games/video/time_labels.h"
 #include "platform/files.h"
 #include "platform/video.h"
@@ -28,7 +29,8 @@ protected:
         const std::string path = Folder() + "/film.mp4";
         const std::string command =
             "ffmpeg -v error -filter_complex \"color=red:66x20:r=10:d=4[a];color=blue:66x20:r=10:d=4[b];"
-            "[a][b]concat,pad=66:40;aevalsrc='gte(t,4)*0.5*sin(3000*t)':d=8\" -g 15 -movflags +faststart " + path;
+            "[a][b]concat,pad=66:40;aevalsrc='gte(t,4)*0.5*sin(3000*t)':d=8\" -g 15 -movflags +faststart " +
+            path;
         EXPECT_EQ(std::system(command.c_str()), 0);
         return path;
     }
@@ -138,9 +140,9 @@ TEST_F(VideoScreen, WhatCannotOrMayNotBePlayedIsLoggedAndBackStillWorks) {
     Server().SetAnswer("/moved", {.status = 302, .location = "file://" + film});
     AllowError("can't be played");
 
-    for (const std::string& link : {Folder() + "/missing.mp4", Folder() + "/cut.mp4", Folder() + "/noise.mp4",
-                                    Folder() + "/list.mp4", "concat:" + film, selfSigned.Url("/film.mp4"),
-                                    Server().Url("/moved")}) {
+    for (const std::string& link :
+         {Folder() + "/missing.mp4", Folder() + "/cut.mp4", Folder() + "/noise.mp4", Folder() + "/list.mp4",
+          "concat:" + film, selfSigned.Url("/film.mp4"), Server().Url("/moved")}) {
         Open(link);
         Wait(9);
         EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr(link)));
@@ -177,7 +179,8 @@ struct VideoSize : VideoScreen, testing::WithParamInterface<int> {
 };
 
 TEST_P(VideoSize, ThePictureFillsOnlyAScreenWiderThanSeventeenToTen) {
-    Open("videos/counting");
+    Start("Submenu");
+    GameLoader::TryLoadGame(Content::Load<BaseGameData>("video-counting"));
     WaitFor<VideoPlayer>();
     RunFrames();
     EXPECT_EQ(At("Screen").GetRect().Size() == At("Player").GetRect().Size(), GetParam() > 1700);
