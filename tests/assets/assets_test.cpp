@@ -247,6 +247,37 @@ TEST_F(Catalogs, WithoutTheirAssetsTheyAreEmpty) {
     EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre("Resouce with Draggable Objects doesn't exist!"));
 }
 
+/// Looks up every catalog id below `data`, which throws for one that the catalog lacks.
+void ResolveIds(const Data& data) {
+    if (data.IsList()) {
+        for (const Data& item : data.AsList()) ResolveIds(item);
+    }
+    if (!data.IsMap()) return;
+    for (const auto& [field, value] : data.AsMap()) {
+        if (!value.IsString() || value.AsString().empty()) {
+            ResolveIds(value);
+        } else if (field == "_gameTextId" || field == "_descriptionIsFoSoundAssetId") {
+            SoundDescriptionCollection::GetAssetReference(value.AsString());
+        } else if (field == "_draggableObjectsId") {
+            const auto& entry = DraggableObjectsCollection::GetDraggableObjectInitializationModel(value.AsString());
+            EXPECT_TRUE(entry.PictureAsset().RuntimeKeyIsValid() && entry.SoundAsset().RuntimeKeyIsValid())
+                << value.AsString();
+        }
+    }
+}
+
+using AppContent = SceneTest;
+
+// At run time an unknown id is only a null model, which breaks its game later and elsewhere.
+TEST_F(AppContent, EveryCatalogIdResolves) {
+    OpenContent();
+    ASSERT_THROW(ResolveIds(Data::FromJson(R"({"rounds": [{"_gameTextId": "?"}]})")), KeyNotFoundError);
+    for (const ContentEntry* entry : Content::Entries()) {
+        if (entry->kind != "asset") continue;
+        EXPECT_NO_THROW(ResolveIds(Content::ReadDocument(entry->key))) << entry->key;
+    }
+}
+
 /// A delivery whose slow operations the test completes by hand.
 struct RemoteContent final : IContentDelivery {
     Task<> Initialize() override {
