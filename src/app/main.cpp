@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <csignal>
-#include <future>
 #include <thread>
 
 #include "app/app.h"
@@ -56,9 +55,8 @@ void Run(const CommandLine& line) {
     const AppConfig config = ReadConfig();
     const std::string content = FindContent();
 
-    auto openingAudio = std::async(std::launch::async, Platform::AudioDevice::Open);
     Platform::Window window({"Pimble Academy", line.size.x, line.size.y, line.fullscreen});
-    const auto audio = openingAudio.get();
+    const auto audio = Platform::AudioDevice::Open();
     if (!audio) Log::Warning("There is no sound device, so the app will be silent");
 
     App app({content, {window.LogicalScreen().width, window.LogicalScreen().height}, config});
