@@ -19,9 +19,9 @@ class PopupTest : public PointerTest {
 protected:
     PopupTest() {
         LoadPopups();
-        PopupCollection::OnPopupAppeared().Add([this] { _heard.push_back("appeared"); });
-        PopupCollection::OnAllPopupsClosed().Add([this] { _heard.push_back("all closed"); });
-        SignalOf<UISoundPlaySignal>().Add([this](SoundType sound) { _heard.push_back(EnumName(sound)); });
+        PopupCollection::OnPopupAppeared().Add(_listening, [this] { _heard.push_back("appeared"); });
+        PopupCollection::OnAllPopupsClosed().Add(_listening, [this] { _heard.push_back("all closed"); });
+        SignalOf<UISoundPlaySignal>().Add(_listening, [this](SoundType sound) { _heard.push_back(EnumName(sound)); });
     }
 
     static void LoadPopups() {
@@ -40,6 +40,7 @@ protected:
     std::vector<std::string> TakeHeard() { return std::exchange(_heard, {}); }
 
     std::vector<std::string> _heard;
+    Tracked _listening;  ///< Pop-ups still report while the run ends, when `_heard` is gone.
 };
 
 TEST_F(PopupTest, HoldsTheInputWhileItMovesAndSwitchesOffOnceHidden) {
