@@ -105,6 +105,11 @@ void OpenCategory(Driver& driver, const std::string& category) {
     constexpr float EntranceSeconds = 1;
     WaitUntilSettled(driver, "MainMenu");
     driver.Wait(EntranceSeconds);
+    // On some starts a prompt for the parents covers the menu.
+    if (!IsReachable(At("Carousel"))) {
+        driver.TapWhenReady("Close");
+        driver.Wait(EntranceSeconds);
+    }
     TurnRingTo(driver, category);
     driver.TapWhenReady("Ring/" + category);
     WaitUntilSettled(driver, "Submenu");

@@ -197,11 +197,14 @@ TEST_F(PlayingTest, ACategoryAssetTakesItsDistinctGamesToTheNextScene) {
     Drive::OpenCategory(*this, "Phonics");
     Content::Define("Opener", "template",
                     Data::FromJson(R"({"name": "Opener", "rect": {"size": [1920, 1080]}, "components": [
-        "Image", "Button", {"ScrollelementStateNotifier": {"_button": "."}}, {"GameCategoryOpener": {"_scene": "MainMenu"}},
+        "Image", "Button", {"ScrollelementStateNotifier": {"_button": "."}},
+        {"GameCategoryOpener": {"_scene": "MainMenu"}},
         {"GameCategoryOpenerFacade": {"_selectedNotifier": ".", "_gameCategoryOpener": ".", "_gameCategory": {
             "type": "Category.GameCategoryConfig", "_gameGroups": [
-                {"type": "GameGroupConfig", "_games": [{"type": "Game", "_gameID": "A"}, {"type": "Game", "_gameID": "B"}]},
-                {"type": "GameTypesGroupConfig", "_games": [{"type": "Game", "_gameID": "B"}, {"type": "Game", "_gameID": "b"}]}
+                {"type": "GameGroupConfig",
+                 "_games": [{"type": "Game", "_gameID": "A"}, {"type": "Game", "_gameID": "B"}]},
+                {"type": "GameTypesGroupConfig",
+                 "_games": [{"type": "Game", "_gameID": "B"}, {"type": "Game", "_gameID": "b"}]}
             ]}}}]})"));
     Instantiate(Content::Load<Template>("Opener"), At("Canvas"));
     TapWhenReady("Opener");

@@ -155,7 +155,8 @@ TEST_F(ScenePartsTest, ObjectsArePlacedAndScaledForTheScreen) {
         {"name": "Plain", "position": [0, -3], "components": ["PimblePositioner"]},
         {"name": "Beside", "components": [{"PimblePositioner": {"_hasSidebar": true}}]},
         {"name": "Scaled", "components": [{"ScalerByAspect": {"_ratioType": "Camera", "_ratioTypeDatas": [
-            {"_ratioType": "SD", "_value": 2}, {"_ratioType": "HD", "_value": 3}, {"_ratioType": "HD", "_value": 4}]}}]},
+            {"_ratioType": "SD", "_value": 2}, {"_ratioType": "HD", "_value": 3},
+            {"_ratioType": "HD", "_value": 4}]}}]},
         {"name": "Growing", "scale": 2, "components": ["ObjectAppearWithScale"]}])");
     EXPECT_LT(At("Growing").LocalScale().x, 0.001F);
     RunFor(0.55F);

@@ -174,7 +174,8 @@ TEST_F(MatchingTest, ShortOrOddValuesAreShownSafelyOrLogged) {
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("\"x\"")));
 
     SceneObject& maker = AddToBoard(R"({"Matching.ValueProvider": {"_values": ["1"]}}, {"RandomItemsInstantiater": {
-        "_matchingAssets": [{"_template": "matching/number-item", "_parent": "."}], "_count": 2, "_valueProvider": "."}})");
+        "_matchingAssets": [{"_template": "matching/number-item", "_parent": "."}],
+        "_count": 2, "_valueProvider": "."}})");
     EXPECT_THROW(maker.Get<IMechanicAsset>().Instantiate(), ArgumentError);
     EXPECT_EQ(maker.ChildCount(), 0);
 }
