@@ -2,6 +2,7 @@
 
 #include "runtime/core/resource.h"
 #include "shell/menu/category.h"
+#include "shell/parents/prefs.h"
 #include "shell/scenes/scene_type.h"
 
 namespace Morwick {
@@ -16,6 +17,8 @@ void Launch(const Asset<BaseGameData>& game);
 CategoryType CategoryOf(const BaseGameData& game);
 Asset<Sprite> IconOf(const BaseGameData& game);
 bool IsGameScene(SceneType scene);
+/// How many games of the catalog train the skill.
+int CountGamesFor(StatisticSkillType skill);
 
 }  // namespace GameLinks
 

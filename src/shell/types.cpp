@@ -9,21 +9,22 @@
 #include "shell/menu/scenery.h"
 #include "shell/menu/snapping_carousel.h"
 #include "shell/menu/swipe_list.h"
-#include "shell/scenes/plain_openers.h"
-#include "shell/scenes/scene_info.h"
-#include "shell/scenes/scene_openers.h"
-#include "shell/scenes/scene_tasks.h"
-#include "shell/scenes/switch_watchers.h"
-#include "shell/scrolling/scroll_item.h"
 #include "shell/parents/languages.h"
 #include "shell/parents/links.h"
 #include "shell/parents/parental_gate.h"
 #include "shell/parents/parents_zone.h"
 #include "shell/parents/prompts.h"
 #include "shell/popups/connectivity.h"
+#include "shell/popups/open_game.h"
 #include "shell/popups/panel_popups.h"
 #include "shell/popups/popup_buttons.h"
+#include "shell/scenes/plain_openers.h"
+#include "shell/scenes/scene_info.h"
+#include "shell/scenes/scene_openers.h"
+#include "shell/scenes/scene_tasks.h"
+#include "shell/scenes/switch_watchers.h"
 #include "shell/scrolling/infinite_scroll.h"
+#include "shell/scrolling/scroll_item.h"
 #include "shell/scrolling/vertical_scroll_lerp.h"
 
 namespace Morwick {
@@ -50,7 +51,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<GameViewItem, GameComponentFactory, GameViewItemFactoryFacade>();
     types.Add<GameCategorySetter, ScrollSizeChanger, CategoryContainerType>();
     // Pop-ups
-    types.Add<BasePopup, PopupCollection, PopupScaler, TimerPopup, PopupCloser, PlayAndPauseIconsSwitcher>();
+    types.Add<BasePopup, PopupCollection, PopupScaler, TimerPopup, PopupCloser, OpenGame, PlayAndPauseIconsSwitcher>();
     types.Add<InternetPopupHandler, InternetTurnedOffPopup, InternetViaMobileDataPopup>();
 
     // For parents

@@ -8,6 +8,7 @@
 #include "runtime/text/label.h"
 #include "runtime/ui/image.h"
 #include "shell/audio/ui_sounds.h"
+#include "shell/menu/category.h"
 #include "shell/parents/languages.h"
 #include "shell/parents/parental_gate.h"
 #include "shell/parents/prefs.h"
@@ -146,6 +147,21 @@ TEST_F(ParentsTest, ASkillBarShowsTheStoredShareOfItsGames) {
         EXPECT_NEAR(At("Bar").LocalPosition().x, markerX, 0.01);
         EXPECT_NEAR(At("Fill").Get<Image>().FillAmount(), (markerX + 310) / 620, 0.001);
     }
+}
+
+TEST_F(ParentsTest, TheZonesBarsCountTheCatalogsGames) {
+    for (const auto& category : EnumTableOf<CategoryType>().entries) {
+        Content::Define("games/" + category.name, "asset", Data::FromJson(R"({"type": "GameDataCollection", "_games": [
+            "Shared", {"type": "GameListData", "_skills": {"type": "SkillListContainer", "_skills": ["Reading"]}}]})"));
+    }
+    Content::Define("Shared", "asset", Data::FromJson(R"({"type": "GameListData",
+        "_skills": {"type": "SkillListContainer", "_skills": ["Reading", "Drawing"]}})"));
+    SkillPrefs::SetSkill(StatisticSkillType::Reading, 2);
+    SkillPrefs::SetSkill(StatisticSkillType::Drawing, 1);
+    Start("ParentalZone");
+    EXPECT_EQ(TextOf("Reading/Percent"), "25%");
+    EXPECT_EQ(TextOf("Drawing/Percent"), "100%");
+    EXPECT_EQ(TextOf("Counting/Percent"), "0%");
 }
 
 TEST_F(ParentsTest, ThePickerStepsOneLanguageADragAndAppliesItOnlyWhenConfirmed) {

@@ -1,10 +1,13 @@
 #include "foundation/timers.h"
+#include "games/framework/catalog.h"
+#include "games/framework/game_loader.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/device.h"
 #include "runtime/ui/image.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/popups/connectivity.h"
+#include "shell/popups/open_game.h"
 #include "shell/popups/panel_popups.h"
 #include "shell/signals.h"
 #include "support/pointer_test.h"
@@ -146,6 +149,27 @@ TEST_F(ConnectivityTest, AProbeThatOutlivesItsSceneDoesNothing) {
     LoadObjects("[]");
     RunFor(1);
     EXPECT_THAT(_outcomes, IsEmpty());
+}
+
+TEST_F(ConnectivityTest, TheSelectedGameIsLaunchedOnlyOnceTheCheckPasses) {
+    OpenContent();
+    Define("Story", "asset", R"({"type": "GameListData", "_gameType": "Book"})");
+    Scenes::Load("scenes/Submenu", Data::FromJson(R"({"objects": [
+        {"name": "Offline", "components": ["InternetTurnedOffPopup"]},
+        {"name": "Play", "components": ["GameSelector", {"OpenGame": {"_gameSelector": ".", "_validation": "."}},
+                                        {"InternetPopupHandler": {"_internetTurnedOffPopup": "Offline"}}]}]})"));
+    At("Play").Get<OpenGame>().Open();
+    Dispatch<OnGameSelectedSignal>(std::make_shared<Game>("Story"));
+
+    _status = 500;
+    At("Play").Get<OpenGame>().TryOpen();
+    RunFor(1);
+    EXPECT_FALSE(SharedData<BaseGameData>::Data());
+
+    _status = 204;
+    At("Offline").Get<InternetTurnedOffPopup>().TryAgain();
+    RunFrames(2);
+    EXPECT_EQ(SharedData<BaseGameData>::Data(), Content::Load<BaseGameData>("Story"));
 }
 
 TEST_F(PopupTest, AScalerReportsOnlyTheMovesThatItFinishes) {

@@ -6,6 +6,7 @@
 #include "runtime/ui/image.h"
 #include "runtime/widgets/button.h"
 #include "shell/audio/ui_sounds.h"
+#include "shell/game_links.h"
 
 namespace Morwick {
 
@@ -59,8 +60,9 @@ void SkillProgressShower::Describe(Type<SkillProgressShower>& type) {
 
 void SkillProgressShower::OnCreated() {
     _passedGames = SkillPrefs::GetSkill(_skillType);
-    const int total = std::max(_gameCount, 1);
-    const int passed = std::clamp(_passedGames, 0, std::max(_gameCount, 0));
+    const int games = _gameCount ? *_gameCount : GameLinks::CountGamesFor(_skillType);
+    const int total = std::max(games, 1);
+    const int passed = games > 0 ? std::clamp(_passedGames, 0, games) : 0;
     // In whole numbers, or 53 of 100 would be cut down to 52%.
     const int percent = passed * 100 / total;
     const float share = static_cast<float>(passed) / static_cast<float>(total);

@@ -49,7 +49,7 @@ private:
     Handle<SceneObject> _bus;  ///< The marker that rides along the bar.
     StatisticSkillType _skillType = StatisticSkillType::None;
     Handle<Label> _progressText;
-    int _gameCount = 0;
+    std::optional<int> _gameCount;  ///< Unless it is given, the number of the catalog's games for the skill.
     int _passedGames = 0;
     float _way = 620;  ///< How far the marker goes, in its parent's units.
     float _percentValue = 0;
