@@ -12,6 +12,11 @@ void GameSoundsCollectionToPlay::PlaySoundList(const std::vector<Asset<AudioClip
     Dispatch<StartSoundsPlayingByTurnSignal>(std::make_shared<SoundQueue>(EnumerableExtensions::ToQueue(clips)));
 }
 
+void GameSoundsCollectionToPlay::Say(Component& owner, const Asset<AudioClip>& clip, std::function<void()> then) {
+    PlaySoundList({clip});
+    Utility::Timeout(owner, LengthOf(clip), std::move(then));
+}
+
 void GameSoundPlayer::OnCreated() {
     _audioSource = Get<AudioSource>();
     AudioSourceExtension::SetPropertiesForSceneObjects(*_audioSource);
@@ -65,8 +70,7 @@ void QuestionSoundPlayer::Describe(Type<QuestionSoundPlayer>& type) {
 }
 
 void QuestionSoundPlayer::PlaySound() {
-    GameSoundsCollectionToPlay::PlaySounds({_questionAudio});
-    Utility::Timeout(*this, LengthOf(_questionAudio), [] { Dispatch<TaskPlayEndSignal>(); });
+    GameSoundsCollectionToPlay::Say(*this, _questionAudio, [] { Dispatch<TaskPlayEndSignal>(); });
 }
 
 void SoundPlayerThroughAnimationTrigger::Describe(Type<SoundPlayerThroughAnimationTrigger>& type) {

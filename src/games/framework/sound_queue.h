@@ -21,6 +21,9 @@ namespace GameSoundsCollectionToPlay {
 void PlaySoundList(const std::vector<Asset<AudioClip>>& clips);
 inline void PlaySounds(const std::vector<Asset<AudioClip>>& clips) { PlaySoundList(clips); }
 
+/// Plays one clip, and runs `then` after its length as a timed step of `owner`.
+void Say(Component& owner, const Asset<AudioClip>& clip, std::function<void()> then);
+
 }  // namespace GameSoundsCollectionToPlay
 
 /// Plays one queue at a time on the audio source of its object. After each it slides the item panel back in, until

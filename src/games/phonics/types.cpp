@@ -1,7 +1,10 @@
-#include "runtime/core/reflection.h"
+#include "games/phonics/phonics.h"
 
 namespace Morwick {
 
-void RegisterPhonicsTypes(TypeRegistry& /*types*/) {}
+void RegisterPhonicsTypes(TypeRegistry& types) {
+    using namespace Phonics;
+    types.Add<LetterTextChanger, TextContainer, ItemsInstantiater, ItemPlacedSoundsPlayer, ButtonsActivator>();
+}
 
 }  // namespace Morwick
