@@ -1,7 +1,10 @@
-#include "runtime/core/reflection.h"
+#include "games/picture_fill/plaster.h"
 
 namespace Morwick {
 
-void RegisterPictureFillTypes(TypeRegistry& /*types*/) {}
+void RegisterPictureFillTypes(TypeRegistry& types) {
+    using namespace PictureFill;
+    types.Add<PlasterPopup>();
+}
 
 }  // namespace Morwick
