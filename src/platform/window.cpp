@@ -195,6 +195,11 @@ Window::Events Window::TakeEvents() {
     return events;
 }
 
+void Window::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(_native->window.Get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(_native->window.Get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void Window::SetTextInput(bool wanted) {
     if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (wanted) {

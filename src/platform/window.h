@@ -60,6 +60,7 @@ public:
     void Present();
     Events TakeEvents();
 
+    void ToggleFullscreen();
     /// Asks for typed text, which brings up the on-screen keyboard where there is one.
     void SetTextInput(bool wanted);
     /// Does nothing when the picture can't be read.

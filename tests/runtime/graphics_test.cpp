@@ -146,6 +146,13 @@ TEST_F(GraphicsTest, StacksCamerasAndOverlays) {
     EXPECT_EQ(Graphics::ReadScreen({300, 170, 100, 100}).Size(), Vec2i(20, 10));
 }
 
+TEST_F(GraphicsTest, ATurnedCameraTurnsThePictureAndItsConversionsAlike) {
+    Show(R"({"name": "A", "position": [3, 0], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
+    At("Camera").SetLocalEuler({0, 0, 90});
+    EXPECT_EQ(ShownAt({2.5F, 0.5F}), Blue);
+    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorld({160, 0}), Vec2(5, 0)), 1e-4);
+}
+
 TEST_F(GraphicsTest, TheReferenceViewShowsOnEveryScreen) {
     Show();
     Screen::SetSize({2048, 1536});

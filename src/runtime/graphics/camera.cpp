@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/screen.h"
+#include "runtime/graphics/mesh.h"
 #include "runtime/scene/scenes.h"
 
 namespace Morwick {
@@ -56,7 +57,7 @@ void Camera::SetSize(float size) {
 
 float Camera::Aspect() const {
     const Rect pixels = PixelRect();
-    return pixels.width / pixels.height;
+    return _aspect.value_or(pixels.width / pixels.height);
 }
 
 Rect Camera::View() const {
@@ -71,6 +72,11 @@ Rect Camera::PixelRect() const {
     return Rect::Between(min, glm::clamp(glm::round(_viewport.Max() * screen), min + 1.0F, screen));
 }
 
+void Camera::SetPixelRect(Rect pixels) {
+    const Vec2 screen = Screen::Size();
+    _viewport = Rect::Between(pixels.Min() / screen, pixels.Max() / screen);
+}
+
 void Camera::SetClipPlanes(float near, float far) {
     _near = near;
     _far = far;
@@ -83,7 +89,9 @@ bool Camera::Sees(const std::string& layer, float z) const {
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
     const Rect pixels = PixelRect();
-    return Vec2(Object().Position()) + (screenPoint - pixels.Center()) * (2 * Size()) / pixels.height;
+    const Vec2 stretch(_aspect ? *_aspect * pixels.height / pixels.width : 1, 1);
+    const Vec2 offset = (screenPoint - pixels.Center()) * (2 * Size()) / pixels.height * stretch;
+    return Vec2(Object().Position()) + Turned(offset, Angle());
 }
 
 Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
@@ -93,12 +101,13 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
 
 Vec2 Camera::ViewportToWorld(Vec2 viewportPoint) const {
     const Rect view = View();
-    return view.Min() + viewportPoint * view.Size();
+    return view.Center() + Turned((viewportPoint - 0.5F) * view.Size(), Angle());
 }
 
 Vec2 Camera::WorldToViewport(Vec2 worldPoint) const {
     const Rect view = View();
-    return view.height != 0 ? (worldPoint - view.Min()) / view.Size() : Vec2(0.5F);
+    if (view.height == 0) return Vec2(0.5F);
+    return Turned(worldPoint - view.Center(), -Angle()) / view.Size() + 0.5F;
 }
 
 }  // namespace Morwick

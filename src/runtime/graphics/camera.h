@@ -8,8 +8,8 @@ class CommandList;
 
 enum class CameraClear { Color, Nothing };
 
-/// Shows an upright rectangle of the world, centred on its object, in a rectangle of the screen. Cameras draw in order
-/// of depth, and overlays after all of them.
+/// Shows a rectangle of the world, centred on its object and turned with it, in a rectangle of the screen. Cameras draw
+/// in order of depth, and overlays after all of them.
 class Camera final : public Component {
 public:
     /// Fields: size, fitReference, depth, clear, background, viewport, near, far, layers.
@@ -24,16 +24,19 @@ public:
     float Size() const;
     /// Sets exactly this size, whatever the screen's shape.
     void SetSize(float size);
-    /// Width over height of the viewport.
+    /// Width over height of the view: that of the viewport, unless one is set.
     float Aspect() const;
-    /// The part of the world that it shows.
+    void SetAspect(std::optional<float> aspect) { _aspect = aspect; }
+    /// The part of the world that it shows, before it is turned by `Angle`.
     Rect View() const;
+    float Angle() const { return Object().Euler().z; }
 
     /// In fractions of the screen.
     Rect Viewport() const { return _viewport; }
     void SetViewport(Rect viewport) { _viewport = viewport; }
     /// The viewport in whole screen pixels.
     Rect PixelRect() const;
+    void SetPixelRect(Rect pixels);
 
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
@@ -44,7 +47,7 @@ public:
 
     /// It shows what lies from `near` to `far` ahead of it along z; by default from -1000 to 1000.
     void SetClipPlanes(float near, float far);
-    /// The layers (see `Renderer::Layer`) that it shows; all of them when the list is empty.
+    /// The layers (see `Renderer::Layer`) that it shows: "Default" at first, and all of them for an empty list.
     void SetLayers(std::vector<std::string> layers) { _layers = std::move(layers); }
     bool Sees(const std::string& layer, float z) const;
 
@@ -64,13 +67,14 @@ private:
 
     float _size = ReferenceHeight / PixelsPerUnit / 2;
     bool _fitReference = true;
+    std::optional<float> _aspect;
     float _depth = 0;
     CameraClear _clear = CameraClear::Color;
     Color _background = Color::Black;
     Rect _viewport{0, 0, 1, 1};
     float _near = -1000;
     float _far = 1000;
-    std::vector<std::string> _layers;
+    std::vector<std::string> _layers{"Default"};
     std::vector<std::shared_ptr<const CommandList>> _commands;
 };
 

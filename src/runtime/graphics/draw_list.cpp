@@ -67,8 +67,9 @@ bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture,
 
 }  // namespace
 
-void DrawList::Begin(Rect view, Vec2 pixels) {
+void DrawList::Begin(Rect view, Vec2 pixels, float degrees) {
     _view = view;
+    _degrees = degrees;
     _pixels = pixels;
     _mesh.Clear();
     _batches.clear();
@@ -114,6 +115,12 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, const Mat4& toWorld, C
 
 void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture,
                           const Asset<Material>& material) {
+    std::vector<Vertex> upright;
+    if (_degrees != 0) {
+        upright.assign(corners.begin(), corners.end());
+        for (Vertex& corner : upright) corner.position = Upright(corner.position);
+        corners = upright;
+    }
     const Rect bounds = BoundsOf(corners);
     // What is about to slide or fade in gets its picture decoded beforehand.
     if (texture && Overlap(bounds, _view, _view.Size() / 2.0F)) texture->Prepare();
@@ -197,6 +204,7 @@ DrawList::Batch& DrawList::BatchFor(const Asset<Texture>& texture, const Asset<M
 
 void DrawList::PushClip(const std::array<Vec2, 4>& corners) {
     auto& clip = _clips.emplace_back(corners);
+    for (Vec2& corner : clip) corner = Upright(corner);
     if (Cross(clip[2] - clip[0], clip[3] - clip[1]) < 0) std::ranges::reverse(clip);
 }
 

@@ -56,8 +56,8 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
 
-    /// Empties the list, to show `view` in a rectangle of `pixels`.
-    void Begin(Rect view, Vec2 pixels);
+    /// Empties the list, to show `view`, turned about its centre by `degrees`, in a rectangle of `pixels`.
+    void Begin(Rect view, Vec2 pixels, float degrees = 0);
     const Mesh& Geometry() const { return _mesh; }
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Whether it starts with something opaque that fills the view, so that nothing beneath need be drawn or cleared.
@@ -74,10 +74,12 @@ private:
 
     void AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture, const Asset<Material>& material);
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
+    Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
     bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
     bool Fills(std::span<const Vertex> corners) const;
 
     Rect _view;
+    float _degrees = 0;
     Vec2 _pixels{0};
     Mesh _mesh;
     std::vector<Batch> _batches;

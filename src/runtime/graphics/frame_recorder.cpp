@@ -31,7 +31,7 @@ void FrameRecorder::Record() {
         pass.area = camera.PixelRect();
         pass.clear.reset();
         if (camera.GetClear() == CameraClear::Color) pass.clear = camera.Background().WithAlpha(1);
-        pass.list.Begin(camera.View(), pass.area.Size());
+        pass.list.Begin(camera.View(), pass.area.Size(), camera.Angle());
         Draw(items, &camera, pass.list);
         for (const auto& commands : camera.Commands()) commands->AddTo(pass.list);
     }

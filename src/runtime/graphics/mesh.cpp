@@ -11,6 +11,12 @@ Quad MakeQuad(Rect rect, Rect uv, Color32 color) {
              {{max.x, min.y}, {uvMax.x, uvMin.y}, color}}};
 }
 
+Vec2 Turned(Vec2 vector, float degrees) {
+    if (degrees == 0) return vector;
+    const float angle = glm::radians(degrees);
+    return vector * glm::cos(angle) + Vec2(-vector.y, vector.x) * glm::sin(angle);
+}
+
 void Mesh::AddQuad(const Quad& quad) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), quad.begin(), quad.end());

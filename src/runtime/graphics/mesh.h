@@ -21,6 +21,9 @@ using Quad = std::array<Vertex, 4>;
 /// The quad that shows the part `uv` of a texture in `rect`.
 Quad MakeQuad(Rect rect, Rect uv = {0, 0, 1, 1}, Color32 color = {255, 255, 255, 255});
 
+/// Turns a vector counter-clockwise.
+Vec2 Turned(Vec2 vector, float degrees);
+
 /// Flat triangles. Both of their sides are drawn.
 struct Mesh {
     void AddQuad(const Quad& quad);

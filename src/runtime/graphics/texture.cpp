@@ -91,6 +91,8 @@ void TextureBudget::Enforce() {
     }
 }
 
+void RenderTexture::Allocate() { PerRun<Device>().SetTarget(this); }
+
 Pixels RenderTexture::ReadPixels() const {
     Pixels pixels = PerRun<Device>().Read(*this, {0, 0}, Size());
     for (Color32& pixel : pixels.All()) {

@@ -92,6 +92,8 @@ class RenderTexture final : public Texture {
 public:
     explicit RenderTexture(Vec2i size, TextureOptions options = {}) : Texture(size, options) {}
 
+    /// Takes its memory now, rather than when it is first used.
+    void Allocate();
     Pixels ReadPixels() const override;
 };
 

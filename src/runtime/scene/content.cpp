@@ -35,6 +35,7 @@ struct Library {
         return slot->second;
     }
 
+    std::string folder;
     std::unordered_map<std::string, Slot> slots;
     std::vector<std::string> order;
     std::unordered_map<std::string, Content::Loader> loaders;
@@ -114,6 +115,7 @@ namespace Content {
 void Open(const std::string& folder) {
     const std::string path = folder + "/manifest.json";
     const Data manifest = ReadJsonFile(path);
+    PerRun<Library>().folder = folder;
     try {
         for (const auto& [key, row] : manifest.At("assets").AsMap()) {
             ContentEntry& entry = PerRun<Library>().Replace(key).entry;
@@ -126,6 +128,8 @@ void Open(const std::string& folder) {
         throw ContentError(fmt::format("{}: {}", path, error.what()));
     }
 }
+
+const std::string& Folder() { return PerRun<Library>().folder; }
 
 void SetLoader(const std::string& kind, Loader loader) { PerRun<Library>().loaders[kind] = std::move(loader); }
 

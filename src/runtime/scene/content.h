@@ -31,6 +31,8 @@ namespace Content {
 
 /// Reads the manifest in `folder`. Throws `ContentError`.
 void Open(const std::string& folder);
+/// The folder that was opened last.
+const std::string& Folder();
 
 /// Makes the asset of one row. It is quick: heavy decoding belongs in `Resource::Prepare`.
 using Loader = std::function<Asset<Resource>(const ContentEntry&)>;

@@ -1,0 +1,103 @@
+#include "painting/camera_size.h"
+
+#include <algorithm>
+#include <array>
+
+#include "runtime/core/screen.h"
+
+namespace Morwick::Tintora {
+namespace {
+
+constexpr std::array<float, 4> RotationByOrientation{0, 180, 90, -90};
+constexpr float WaterPaintingSize = 1024;
+
+Rect ViewportFor(PaintingType type) {
+    if (type == PaintingType::WaterPainting) return {0.05F, 0.05F, 0.9F, 0.9F};
+    if (type != PaintingType::DefaultPaint) return {0, 0, 1, 1};
+    // A square between the tools on either side, made smaller where the screen is too narrow for that.
+    const Vec2 screen = Screen::Size();
+    const float square = screen.y / screen.x;
+    const float left = 0.16F + (0.56F - square) / 2;
+    if (screen.x / screen.y >= 1.4F) return {left, 0, square, 1};
+    return {2 * left, 0.05F, square - 0.1F, 0.9F};
+}
+
+}  // namespace
+
+void CameraSizeHandler::Margins::Describe(Type<Margins>& type) {
+    type.Field("left", &Margins::left)
+        .Field("right", &Margins::right)
+        .Field("top", &Margins::top)
+        .Field("bottom", &Margins::bottom);
+}
+
+void CameraSizeHandler::Describe(Type<CameraSizeHandler>& type) {
+    type.Field("Orientation", &CameraSizeHandler::_orientation)
+        .Field("BackgroundColor", &CameraSizeHandler::_backgroundColor)
+        .Field("ViewPortRect", &CameraSizeHandler::_viewPortRect)
+        .Field("ViewPortOffset", &CameraSizeHandler::_viewPortOffset)
+        .Field("CanvasMargin", &CameraSizeHandler::_canvasMargin)
+        .Field("MaxSpeed", &CameraSizeHandler::_maxSpeed)
+        .Field("MovementTime", &CameraSizeHandler::_movementTime)
+        .Field("MovementType", &CameraSizeHandler::_movementType);
+}
+
+void CameraSizeHandler::Init(Camera& camera, CanvasController& canvas, PaintingType type) {
+    _camera = camera;
+    _canvas = canvas;
+    SetupCameraParameters(type);
+}
+
+void CameraSizeHandler::SetupCameraParameters(PaintingType type) {
+    _camera->Object().SetLocalPosition({0, 0, 0});
+    _camera->Object().SetEuler({0, 0, RotationByOrientation.at(static_cast<std::size_t>(_orientation))});
+    _camera->SetAspect(std::nullopt);
+    _camera->SetClear(CameraClear::Nothing);
+    SetupCameraViewPort(type);
+}
+
+void CameraSizeHandler::SetupCameraViewPort(PaintingType type) {
+    if (_canvas->IsReady()) _camera->SetSize(FittedSize());
+    _viewPortRect = ViewportFor(type);
+    _camera->SetViewport(_viewPortRect);
+    const Rect pixels = _camera->PixelRect();
+    const auto [left, right, top, bottom] = _viewPortOffset;
+    _camera->SetPixelRect(Rect::Between(pixels.Min() + Vec2(left, bottom), pixels.Max() - Vec2(right, top)));
+    if (type == PaintingType::WaterPainting) _camera->SetSize(WaterPaintingSize);
+}
+
+float CameraSizeHandler::FittedSize() const {
+    if (_orientation == CameraOrientation::Vertical90 || _orientation == CameraOrientation::VerticalMinus90) {
+        return _canvas->Width() / 2;
+    }
+    return (_camera->Aspect() > 1 ? _canvas->Height() : _canvas->Width() / _camera->Aspect()) / 2;
+}
+
+void CameraSizeHandler::SetCameraNewOrthoSize(float size) {
+    const float fitted = FittedSize();
+    _camera->SetSize(std::min(std::max(size, fitted / (_canvas->CamMaxZoomInPercent() / 100)), fitted));
+}
+
+void CameraSizeHandler::CheckBounds() {
+    const Vec2 centre = _canvas->Object().Position();
+    const Vec2 spare = (_canvas->Size() - _camera->View().Size()) / 2.0F;
+    _startPosition = _camera->Object().Position();
+    _cameraMoveVector = {};
+    for (const int axis : {0, 1}) {
+        const float reach = spare[axis] > 0 ? std::abs(spare[axis] + _canvasMargin[axis]) : 0;
+        const float target = std::clamp(_startPosition[axis], centre[axis] - reach, centre[axis] + reach);
+        _cameraMoveVector[axis] = target - _startPosition[axis];
+    }
+    _easeTime = 0;
+    _moving = _cameraMoveVector != Vec3(0);
+}
+
+void CameraSizeHandler::ApplySize() {
+    if (!_moving) return;
+    _camera->Object().SetPosition(
+        ChangeVector(_movementType, _easeTime, _startPosition, _cameraMoveVector, _movementTime));
+    _moving = _easeTime <= _movementTime;
+    _easeTime += Time::Delta();
+}
+
+}  // namespace Morwick::Tintora

@@ -1,0 +1,98 @@
+#include "painting/history.h"
+
+#include <algorithm>
+
+namespace Morwick::Tintora {
+
+RenderTexturePool::RenderTexturePool(Vec2i textureSize, int poolSize) : _textureSize(textureSize) {
+    for (int made = 0; made < poolSize; ++made) AddTexture();
+}
+
+Asset<RenderTexture> RenderTexturePool::Fetch() {
+    if (!HasItems()) {
+        Log::Error(
+            "Don't have textures in pool, something did wrong. Will create new texture but it can lead to the memory "
+            "leack");
+        AddTexture();
+    }
+    Asset<RenderTexture> texture = std::move(_texturePool.front());
+    _texturePool.pop_front();
+    return texture;
+}
+
+void RenderTexturePool::AddTexture() {
+    const auto texture =
+        std::make_shared<RenderTexture>(_textureSize, TextureOptions{.filter = TextureFilter::Nearest});
+    texture->SetName(fmt::format("RTPoolItem_{}", _texturePool.size()));
+    texture->Allocate();
+    _texturePool.push_back(texture);
+}
+
+void UndoManager::Reinit(Vec2i textureSize) {
+    _applied = 0;
+    DropUndone();
+    if (textureSize == _rtPool.TextureSize()) return;
+    _rtPool = RenderTexturePool(textureSize, 0);  // Frees the old textures before the new ones are made.
+    _rtPool = RenderTexturePool(textureSize, _historySize);
+}
+
+void UndoManager::Undo() {
+    if (!HasUndo()) return Log::Warning("don't have undo");
+    _commandHistory[--_applied - 1]->Apply();
+}
+
+void UndoManager::Redo() {
+    if (!HasRedo()) return Log::Warning("don't have redo");
+    _commandHistory[_applied++]->Apply();
+}
+
+void UndoManager::AddNewCommandToHistory(std::unique_ptr<ICanvasCommand> command) {
+    DropUndone();
+    _commandHistory.push_back(std::move(command));
+    ++_applied;
+}
+
+void UndoManager::AddSnapshotOf(BackLayerController& backLayer) {
+    auto snapshot = std::make_unique<SnapshotCommand>(*this, backLayer);
+    snapshot->Record();
+    AddNewCommandToHistory(std::move(snapshot));
+}
+
+bool UndoManager::IsCurrentCommandClearCanvas() const {
+    return _applied > 0 && dynamic_cast<const ClearCanvasCommand*>(_commandHistory[_applied - 1].get());
+}
+
+Asset<RenderTexture> UndoManager::FetchRenderTexture() {
+    DropUndone();
+    if (!_rtPool.HasItems()) DropOldSnapshots();
+    return _rtPool.Fetch();
+}
+
+void UndoManager::DropUndone() {
+    while (HasRedo()) {
+        _commandHistory.back()->Release();
+        _commandHistory.pop_back();
+    }
+}
+
+void UndoManager::DropOldSnapshots() {
+    const auto isSnapshot = [](const auto& command) {
+        return dynamic_cast<SnapshotCommand*>(command.get()) != nullptr;
+    };
+    while (_applied > 0 && std::ranges::count_if(_commandHistory, isSnapshot) >= _historySize) {
+        _commandHistory.front()->Release();
+        _commandHistory.pop_front();
+        --_applied;
+    }
+}
+
+void SnapshotCommand::Record() {
+    _renderTexture = _undoManager.FetchRenderTexture();
+    _backLayer->BlitTo(*_renderTexture);
+}
+
+void SnapshotCommand::Release() {
+    if (_renderTexture) _undoManager.ReleaseRenderTexture(std::exchange(_renderTexture, nullptr));
+}
+
+}  // namespace Morwick::Tintora

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <deque>
+
+#include "painting/layers.h"
+
+namespace Morwick::Tintora {
+
+/// An entry of the history: something that can put the painting into the state it describes.
+struct ICanvasCommand {
+    virtual ~ICanvasCommand() = default;
+
+    virtual void Record() = 0;
+    virtual void Apply() = 0;
+    virtual void Release() = 0;
+};
+
+/// The textures for snapshots. They are made up front, so that a snapshot is one copy and no allocation.
+class RenderTexturePool {
+public:
+    RenderTexturePool(Vec2i textureSize, int poolSize);
+
+    Vec2i TextureSize() const { return _textureSize; }
+    bool HasItems() const { return !_texturePool.empty(); }
+    Asset<RenderTexture> Fetch();
+    void Release(Asset<RenderTexture> texture) { _texturePool.push_back(std::move(texture)); }
+
+private:
+    void AddTexture();
+
+    Vec2i _textureSize;
+    std::deque<Asset<RenderTexture>> _texturePool;
+};
+
+/// The canvas's undo history. It keeps `historySize` snapshots at most, and the oldest go first.
+class UndoManager {
+public:
+    UndoManager(Vec2i textureSize, int historySize) : _historySize(historySize), _rtPool(textureSize, historySize) {}
+    UndoManager(const UndoManager&) = delete;
+    UndoManager& operator=(const UndoManager&) = delete;
+
+    /// Forgets everything, for a new page.
+    void Reinit(Vec2i textureSize);
+
+    bool HasUndo() const { return _applied > 1; }
+    bool HasRedo() const { return _applied < _commandHistory.size(); }
+    void Undo();
+    void Redo();
+
+    /// Takes a recorded command. What was undone is gone for good.
+    void AddNewCommandToHistory(std::unique_ptr<ICanvasCommand> command);
+    /// Records a snapshot of the painting and adds it.
+    void AddSnapshotOf(BackLayerController& backLayer);
+    bool IsCurrentCommandClearCanvas() const;
+
+    /// For a new snapshot: it drops what was undone, and then the oldest snapshot if there is still no room.
+    Asset<RenderTexture> FetchRenderTexture();
+    void ReleaseRenderTexture(Asset<RenderTexture> texture) { _rtPool.Release(std::move(texture)); }
+
+private:
+    void DropUndone();
+    void DropOldSnapshots();
+
+    std::deque<std::unique_ptr<ICanvasCommand>> _commandHistory;
+    std::size_t _applied = 0;  ///< The number of commands up to and including the current one.
+    int _historySize;
+    RenderTexturePool _rtPool;
+};
+
+/// A full copy of the painting.
+class SnapshotCommand final : public ICanvasCommand {
+public:
+    SnapshotCommand(UndoManager& undoManager, BackLayerController& backLayer)
+        : _undoManager(undoManager), _backLayer(backLayer) {}
+
+    void Record() override;
+    void Apply() override { _backLayer->BlitFrom(_renderTexture); }
+    void Release() override;
+
+private:
+    UndoManager& _undoManager;
+    Handle<BackLayerController> _backLayer;
+    Asset<RenderTexture> _renderTexture;
+};
+
+/// A clean page, which needs no copy.
+class ClearCanvasCommand final : public ICanvasCommand {
+public:
+    explicit ClearCanvasCommand(BackLayerController& backLayer) : _backLayer(backLayer) {}
+
+    void Record() override {}
+    void Apply() override { _backLayer->Clear(); }
+    void Release() override {}
+
+private:
+    Handle<BackLayerController> _backLayer;
+};
+
+}  // namespace Morwick::Tintora

@@ -1,0 +1,69 @@
+#include "painting/layers.h"
+
+#include "painting/canvas.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/mesh_renderer.h"
+
+namespace Morwick::Tintora {
+
+void CanvasLayer::ShowOnPlane(const CanvasController& canvas, const Asset<Material>& material) {
+    MeshRenderer& renderer = Find<MeshRenderer>() ? Get<MeshRenderer>() : Object().Add<MeshRenderer>();
+    renderer.SetLayer(canvas.Layer());
+    renderer.SetMaterial(material);
+    renderer.GetMesh().Clear();
+    renderer.GetMesh().AddQuad(MakeQuad(Rect::Between(-canvas.Size() / 2.0F, canvas.Size() / 2.0F)));
+}
+
+void BackLayerController::Init(CanvasController& canvas) {
+    _canvas = canvas;
+    _material->SetBlend(canvas.DefaultBGColor().a == 1 ? Blend::Replace : Blend::Normal);
+    SetNewSize();
+}
+
+void BackLayerController::SetNewSize() {
+    if (!_renderTexture || _renderTexture->Size() != _canvas->RenderTextureSize()) {
+        Show(std::make_shared<RenderTexture>(_canvas->RenderTextureSize(),
+                                             TextureOptions{.filter = TextureFilter::Nearest}));
+        _renderTexture->SetName("back layer");
+    }
+    ShowOnPlane(*_canvas, _material);
+}
+
+void BackLayerController::Clear() {
+    if (const Asset<Texture> startImage = _canvas->GetPageConfig()->StartImageTexture()) {
+        BlitFrom(startImage);
+    } else {
+        Graphics::Clear(*_renderTexture, _canvas->DefaultBGColor());
+    }
+    _stamped = false;
+}
+
+void BackLayerController::BlitTo(RenderTexture& target) const { Graphics::Blit(_renderTexture, target); }
+
+void BackLayerController::BlitFrom(const Asset<Texture>& source) { Graphics::Blit(source, *_renderTexture); }
+
+void BackLayerController::Stamp(const CommandList& swatches) {
+    if (swatches.IsEmpty()) return;
+    swatches.DrawInto(*_renderTexture, _canvas->WorldRect());
+    _stamped = true;
+}
+
+void BackLayerController::OnEnabled() { ListenWhileEnabled<WaterColoringEndingSignal>(&BackLayerController::Show); }
+
+void BackLayerController::Show(const Asset<RenderTexture>& renderTexture) {
+    if (!renderTexture) return;
+    _renderTexture = renderTexture;
+    _material->SetTexture(Material::MainTexture, renderTexture);
+}
+
+void OutlineLayerController::Init(CanvasController& canvas) {
+    _canvas = canvas;
+    SetNewSize();
+}
+
+void OutlineLayerController::SetNewSize() {
+    _material->SetTexture(Material::MainTexture, _canvas->OutlineTexture());
+    ShowOnPlane(*_canvas, _material);
+}
+
+}  // namespace Morwick::Tintora
