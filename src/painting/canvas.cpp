@@ -95,6 +95,7 @@ Task<> CanvasController::SetUpPage(Asset<PageConfig> page) {
     _size = size;
     _outlineTexture = outline;
     _regionTexture = region;
+    Graphics::Preload(region);  // Or the first stroke would wait for it.
 
     const Vec2 screen = Screen::Size();
     const Vec2 centre = Object().Position();

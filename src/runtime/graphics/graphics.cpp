@@ -154,6 +154,8 @@ void Clear(RenderTexture& target, Color color) {
     device.Clear(Rect::Between({0, 0}, target.Size()), color);
 }
 
+void Preload(const Asset<Texture>& texture) { PerRun<Device>().CanDraw({.texture = texture}, Device::Undecoded::Wait); }
+
 Stats GetStats() {
     const auto& presenter = PerRun<Presenter>();
     Stats stats{.framesRasterized = presenter.framesRasterized, .textureBytes = Device::TextureBytes()};

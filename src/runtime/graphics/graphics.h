@@ -30,6 +30,8 @@ void DrawMesh(const Mesh& mesh, const Mat4& toWorld, Asset<Material> material, s
 /// Stretches `source` over all of `target`, now: replacing what is there, or as the `_MainTex` of a material.
 void Blit(const Asset<Texture>& source, RenderTexture& target, const Asset<Material>& material = nullptr);
 void Clear(RenderTexture& target, Color color);
+/// Sends a texture to the device now, so that its first use costs no time.
+void Preload(const Asset<Texture>& texture);
 
 struct Stats {
     int drawCalls = 0;  ///< Of the last recorded frame, as is `triangles`.
