@@ -24,6 +24,8 @@ struct GameEndingSignal : Signal<> {};
 struct TaskPlayEndSignal : Signal<> {};
 /// The child made a wrong drop or move.
 struct WrongActionSignal : Signal<> {};
+/// The side panel has slid in, so the item in it may sort itself. Follows `OnPopupShowedSignal`.
+struct CanvasOverrideEnablerSignal : Signal<> {};
 
 using SoundQueue = std::queue<Asset<AudioClip>>;
 

@@ -2,7 +2,6 @@
 
 #include "foundation/particles.h"
 #include "games/framework/signals.h"
-#include "games/picture_fill/plaster.h"
 #include "shell/signals.h"
 
 namespace Morwick::LetterPuzzle {

@@ -37,9 +37,9 @@ void OutlineItemsInstantiater::OnEnabled() {
 void OutlineItemsInstantiater::OnPrepared() {
     const auto& pictures = _storage->DraggableObjects();
     for (std::size_t i = 0; i < std::min(_positions.size(), pictures.size() + 1); ++i) {
-        AddOutline(i == 0 ? RenderDataContainer(_storage->Letter().Letter())
-                          : RenderDataContainer(pictures[i - 1]->Picture()),
-                   *_positions[i]);
+        AddOutline(
+            i == 0 ? RenderDataContainer(_storage->Letter().Letter()) : RenderDataContainer(pictures[i - 1]->Picture()),
+            *_positions[i]);
     }
 }
 

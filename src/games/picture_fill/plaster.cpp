@@ -1,5 +1,6 @@
 #include "games/picture_fill/plaster.h"
 
+#include "games/framework/signals.h"
 #include "shell/signals.h"
 
 namespace Morwick::PictureFill {

@@ -2,12 +2,7 @@
 
 #include "shell/popups/panel_popups.h"
 
-namespace Morwick {
-
-/// The side panel has slid in, so the item in it may sort itself. Follows `OnPopupShowedSignal`.
-struct CanvasOverrideEnablerSignal : Signal<> {};
-
-namespace PictureFill {
+namespace Morwick::PictureFill {
 
 /// The side panel that holds the waiting item. It is authored at its hidden place, and shows at local x = 0.
 class PlasterPopup final : public BasePopUp {
@@ -24,6 +19,4 @@ private:
     void OnCreated() override;
 };
 
-}  // namespace PictureFill
-
-}  // namespace Morwick
+}  // namespace Morwick::PictureFill
