@@ -20,4 +20,7 @@ ctest --preset "$preset" --parallel "$(nproc)" --progress --no-tests=error
 step "Playing every game"
 "$folder/pimble-drive" play all
 
+step "Handing the app to a toddler"
+"$folder/pimble-drive" monkey --minutes 20
+
 step "All passed"

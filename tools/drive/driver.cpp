@@ -109,6 +109,7 @@ struct Driver::State {
     std::vector<std::string> allowedErrors;
     std::vector<std::string> clips;
     std::vector<std::string> openedUrls;
+    std::function<void()> frameWatcher;
     Vec2 finger{0};
     std::optional<App> app;
 };
@@ -152,19 +153,24 @@ void Driver::Quit() {
     CheckLog();
 }
 
+bool Driver::IsRunning() const { return _state->app.has_value(); }
+
 DevServer& Driver::Server() { return _state->server; }
 
 const std::string& Driver::Folder() const { return _state->folder.Path(); }
 
 void Driver::RunFrames(int count) {
-    Require(_state->app.has_value(), "The app has quit");
+    Require(IsRunning(), "The app has quit");
     for (int frame = 0; frame < count; ++frame) {
         _state->app->Step();
         CheckLog();
+        if (_state->frameWatcher) _state->frameWatcher();
     }
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+
+void Driver::WatchFrames(std::function<void()> watcher) { _state->frameWatcher = std::move(watcher); }
 
 bool Driver::TryWaitUntil(const std::function<bool()>& condition, float patience) {
     for (int frames = FramesIn(patience); !condition(); --frames) {

@@ -69,6 +69,7 @@ public:
     void NewRun();
     /// Ends the run as closing the window does, and checks what that logged.
     void Quit();
+    bool IsRunning() const;
 
     DevServer& Server();
     /// Holds the folders "data", "cache" and "pictures".
@@ -78,6 +79,8 @@ public:
 
     void RunFrames(int count = 1);
     void Wait(float seconds);
+    /// Calls `watcher` after every frame, until another takes its place.
+    void WatchFrames(std::function<void()> watcher);
     /// Answers whether the condition came true in time. It is asked before each frame.
     bool TryWaitUntil(const std::function<bool()>& condition, float patience);
     /// Fails with "Timed out waiting for <what>".

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/utility.h"
 #include "games/framework/catalog.h"
 #include "games/framework/game_loader.h"
 #include "games/framework/game_scenes.h"
 #include "games/framework/signals.h"
 #include "runtime/core/screen.h"
 #include "runtime/scene/content.h"
+#include "runtime/text/label.h"
 #include "shell/menu/game_list.h"
+#include "shell/parents/parental_gate.h"
 #include "shell/scenes/scene_loader.h"
 
 namespace Morwick::Drive {
@@ -88,7 +91,8 @@ std::vector<GameEntry> ListGames() {
             const auto* list = dynamic_cast<const GameListData*>(game.get());
             const BaseGameData& played = list ? *list->AssetsModel()->Games().at(0) : *game;
             const std::string className = NameOfType(typeid(played));
-            games.push_back({game->Id(), category, className.substr(className.rfind('.') + 1)});
+            const SceneType scene = GameSceneMapperFactory::GetInstance()->GetSceneType(game->GetGameType());
+            games.push_back({game->Id(), category, className.substr(className.rfind('.') + 1), EnumName(scene)});
         }
     }
     return games;
@@ -99,6 +103,16 @@ GameEntry FindGame(const std::string& id) {
     const auto found = std::ranges::find(games, id, &GameEntry::id);
     Require(found != games.end(), fmt::format("There is no game \"{}\"", id));
     return *found;
+}
+
+void PassGate(Driver& driver) {
+    driver.WaitUntilTappable("Key 1");
+    const auto& gate = *Scenes::Find<ParentalGateCreator>();
+    std::map<std::string, std::string> keys;
+    for (int digit = 1; digit <= 9; ++digit) keys[gate.GetNameNumber(digit)] = fmt::format("Key {}", digit);
+    for (const std::string& word : Utility::Split(At("Digit Words").Get<Label>().Text(), ",")) {
+        driver.Tap(keys.at(std::string(Utility::Trim(word))));
+    }
 }
 
 void OpenCategory(Driver& driver, const std::string& category) {
@@ -131,7 +145,7 @@ void OpenGame(Driver& driver, const GameEntry& game) {
 
     PerRun<Endings>().count = 0;
     driver.Tap(**tile);
-    driver.WaitForScene(EnumName(GameSceneMapperFactory::GetInstance()->GetSceneType(definition->GetGameType())));
+    driver.WaitForScene(game.scene);
     Require(SharedData<BaseGameData>::Data() == definition, "The tile of " + game.id + " opened another game");
 }
 

@@ -12,6 +12,7 @@ struct GameEntry {
     std::string id;
     std::string category;
     std::string definitionClass;  ///< Without its namespace; for a list game, that of its first member.
+    std::string scene;
 };
 
 /// What a player works with.
@@ -40,6 +41,8 @@ std::vector<GameEntry> ListGames();
 /// Throws `Failure` for an unknown id.
 GameEntry FindGame(const std::string& id);
 
+/// Waits for the parental gate, and answers its question.
+void PassGate(Driver& driver);
 /// From a started app, through the menu, until the category's list is up.
 void OpenCategory(Driver& driver, const std::string& category);
 /// From a started app or from the game's list, until the game's scene has run a frame.

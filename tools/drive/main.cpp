@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "drive/games.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 
 namespace Morwick::Drive {
@@ -20,11 +21,13 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
 
   list              print each game's id, category and definition class
   play ID...|all    play games from a cold start to their ending and back; ID* takes all that begin so
+  monkey [ID...]    hand the app to a toddler, who is brought to all games or to these; a seed replays exactly
   script FILE|-     run a script, from a file or from standard input
 
   --size WxH        the screen (1920x1080)
   --seed N          of the random generator (1)
-  --shots DIR       save the start, the middle and the end of each game played
+  --minutes M       of game time, for the monkey (10)
+  --shots DIR       save the start, the middle and the end of each game played, or the screen where the monkey failed
   --jobs N          play this many games at once (one for each core)
   --verbose         print the app's log and each clip that it starts
 
@@ -34,6 +37,7 @@ struct Arguments {
     std::vector<std::string> words;  ///< The command and its operands.
     Driver::Options driver;
     std::string shotsFolder;
+    float minutes = MonkeyOptions().minutes;
     std::size_t jobs = std::thread::hardware_concurrency();
 };
 
@@ -49,6 +53,8 @@ Arguments Parse(const std::vector<std::string>& line) {
             arguments.driver.screenSize = ParseScreenSize(value());
         } else if (word == "--seed") {
             arguments.driver.seed = std::stoull(value());
+        } else if (word == "--minutes") {
+            arguments.minutes = std::stof(value());
         } else if (word == "--shots") {
             arguments.shotsFolder = value();
         } else if (word == "--jobs") {
@@ -123,6 +129,22 @@ int Play(const Arguments& arguments) {
     return failures == 0 ? 0 : 1;
 }
 
+int Monkey(const Arguments& arguments) {
+    std::vector<std::string> patterns(arguments.words.begin() + 1, arguments.words.end());
+    if (patterns.empty()) patterns = {"all"};
+    const MonkeyOptions options{arguments.driver.seed, arguments.minutes, ChooseGames(patterns)};
+    Driver driver(arguments.driver);
+    try {
+        fmt::print("{}", RunMonkey(driver, options).ToTable());
+        return 0;
+    } catch (const Failure& failure) {
+        fmt::print("FAILED: {}\n", failure.what());
+        if (arguments.shotsFolder.empty() || !driver.IsRunning()) return 1;
+        driver.Screenshot(fmt::format("{}/monkey-{}.png", arguments.shotsFolder, options.seed));
+        return 1;
+    }
+}
+
 int Script(const Arguments& arguments) {
     const std::string& path = arguments.words[1];
     std::ifstream file(path);
@@ -137,6 +159,7 @@ int Run(const Arguments& arguments) {
     const std::string command = arguments.words.empty() ? "" : arguments.words[0];
     if (command == "list" && arguments.words.size() == 1) return List();
     if (command == "play" && arguments.words.size() > 1) return Play(arguments);
+    if (command == "monkey") return Monkey(arguments);
     if (command == "script" && arguments.words.size() == 2) return Script(arguments);
     fmt::print("{}{}", Usage, ScriptHelp);
     return command == "--help" ? 0 : 2;
