@@ -1,5 +1,6 @@
 #include "runtime/input/rays.h"
 #include "runtime/physics/collider.h"
+#include "runtime/scene/rect_transform.h"
 #include "support/pointer_test.h"
 
 namespace Morwick {
@@ -77,6 +78,14 @@ protected:
         Input::Push({.kind = kind, .x = x, .y = 540, .finger = finger});
     }
 };
+
+TEST_F(InputTest, APressBesideTheScreenMeetsNothing) {
+    At("Card").GetRect().SetAnchoredPosition({-960, 0});
+    Tap({-5, 540});
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tap({5, 540});
+    EXPECT_THAT(TakeCalls(), ElementsAre("Card down", "Card up", "Card click"));
+}
 
 TEST_F(InputTest, AWobblyTapClicksAndADragBubblesUpAndDropsInstead) {
     Drag({960, 540}, {969, 540});

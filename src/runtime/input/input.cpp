@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "runtime/core/errors.h"
+#include "runtime/core/screen.h"
 #include "runtime/input/rays.h"
 #include "runtime/scene/receivers.h"
 
@@ -29,7 +30,9 @@ class PointerRouter {
 public:
     void Route(Change change, bool isPresent, bool isEnabled) {
         event.used = false;
-        event.hit = isPresent ? Rays::Cast(event.position) : RayHit();
+        // The bars of a letterboxed window would otherwise reach round a full-screen blocker, to things out of view.
+        const bool isOnScreen = isPresent && Rect::Between(Vec2(0), Screen::Size()).Contains(event.position);
+        event.hit = isOnScreen ? Rays::Cast(event.position) : RayHit();
         Hover(isEnabled ? event.hit.object.Get() : nullptr);
         if (!isEnabled) return Release(false);
 
