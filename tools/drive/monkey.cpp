@@ -125,7 +125,8 @@ private:
     void TapWayOut() {
         for (const auto& button : Scenes::FindAll<Button>()) {
             const std::string& name = button->Object().Name();
-            if ((name.ends_with("Back") || name == "Close" || name == "Later") && IsReachable(button->Object())) return _driver.Tap(*button);
+            if ((name.ends_with("Back") || name == "Close" || name == "Later") && IsReachable(button->Object()))
+                return _driver.Tap(*button);
         }
     }
 
@@ -175,8 +176,8 @@ std::string MonkeyReport::ToTable() const {
     for (const auto& [place, row] : rows) {
         const float minutes = static_cast<float>(row.frames) * Time::FrameSeconds / 60;
         total += minutes;
-        table += fmt::format("{:<48}{:>9.2f}{:>8}{:>9}{:>9}\n", place, minutes, row.visits, row.endings,
-                             row.unaidedEndings);
+        table +=
+            fmt::format("{:<48}{:>9.2f}{:>8}{:>9}{:>9}\n", place, minutes, row.visits, row.endings, row.unaidedEndings);
     }
     return table + fmt::format("{:<48}{:>9.2f}  digest {:016x}\n", "all", total, digest);
 }

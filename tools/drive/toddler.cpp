@@ -38,11 +38,11 @@ void Toddler::MakeMove() {
         int perMille;
         void (Toddler::*make)();
     };
-    static constexpr Move Moves[] = {
-        {270, &Toddler::Tap},      {90, &Toddler::TapRepeatedly},   {350, &Toddler::Drag},
-        {50, &Toddler::Scribble},  {70, &Toddler::DragAndHold},     {70, &Toddler::UseAnotherFinger},
-        {40, &Toddler::LoseTouch}, {25, &Toddler::UseKeysAndWheel}, {30, &Toddler::Watch},
-        {5, &Toddler::GoBack}};
+    static constexpr Move Moves[] = {{270, &Toddler::Tap},        {90, &Toddler::TapRepeatedly},
+                                     {350, &Toddler::Drag},       {50, &Toddler::Scribble},
+                                     {70, &Toddler::DragAndHold}, {70, &Toddler::UseAnotherFinger},
+                                     {40, &Toddler::LoseTouch},   {25, &Toddler::UseKeysAndWheel},
+                                     {30, &Toddler::Watch},       {5, &Toddler::GoBack}};
 
     int roll = _dice.Below(1000);
     for (const Move& move : Moves) {
