@@ -1,7 +1,16 @@
-#include "runtime/core/reflection.h"
+#include "games/spelling/feedback.h"
+#include "games/spelling/guidance.h"
 
 namespace Morwick {
 
-void RegisterSpellingTypes(TypeRegistry& /*types*/) {}
+void RegisterSpellingTypes(TypeRegistry& types) {
+    using namespace Spelling;
+    types.Add<SpellingWordGameData, SpellingWordsAssetsContainer, AlphabetSpellingWordsAssetsContainer>();
+    types.Add<SpellingWordStorage, AlphabetStorage>();
+    types.Add<SpellingLettersChecker, LetterItemScaler, AlphabetSpellingWordsSoundPlayer, AnimatedObjectInstantiater,
+              ObjectiveSound, UIElementsChanger>();
+    types.Add<WordInstantiater, GridInstantiater, LetterSoundContainer, DraggabeLetter, NonDraggableLetter>();
+    types.Add<SpellingTaskVoice, SpellingWordTutorial>();
+}
 
 }  // namespace Morwick
