@@ -1,3 +1,5 @@
+#include <random>
+
 #include "drive/games.h"
 #include "games/picture_fill/engines.h"
 #include "games/picture_fill/signals.h"
@@ -27,11 +29,12 @@ protected:
         WaitUntil("the arrival", [&] { return arrivals > before; });
     }
 
-    /// The last parts of the names of the voice clips since the last call.
+    /// The last parts of the names of the game's voice clips since the last call.
     std::vector<std::string> TakeSpeech() {
         std::vector<std::string> speech;
         for (const std::string& clip : TakeClips()) {
-            if (clip.starts_with("voice/")) speech.push_back(clip.substr(clip.rfind('/') + 1));
+            const bool isOfGame = clip.starts_with("voice/picture-fill/") || clip.starts_with("voice/numbers/");
+            if (isOfGame) speech.push_back(clip.substr(clip.rfind('/') + 1));
         }
         return speech;
     }
@@ -63,8 +66,8 @@ TEST_F(PictureFillTest, SixColoredThingsFlyHomeAndAreNamed) {
     }
     EXPECT_FALSE(Drive::HasGameEnded());
     WaitUntil("the ending", Drive::HasGameEnded);
-    EXPECT_THAT(TakeSpeech(),
-                ElementsAre("red", "red-apple", "red-strawberry", "red-crab", "red-heart", "red-cherries", "red-tomato"));
+    EXPECT_THAT(TakeSpeech(), ElementsAre("red", "red-apple", "red-strawberry", "red-crab", "red-heart", "red-cherries",
+                                          "red-tomato"));
 }
 
 TEST_F(PictureFillTest, AnItemArrivesOnceHoweverItIsPoked) {
@@ -81,6 +84,19 @@ TEST_F(PictureFillTest, AnItemArrivesOnceHoweverItIsPoked) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(glm::distance(item.Position(), At("Group 0").Position()), 1e-3);
     EXPECT_EQ(At("Plaster/Content").ChildCount(), 1);
+}
+
+TEST_F(PictureFillTest, WildPokingAtThePanelWinsASumWithoutSkippingAnItem) {
+    Open("fill-sum-3-4");
+    std::mt19937 random(1);
+    const auto anywhere = [&random] { return Spot(Vec2(random() % 1920, random() % 800)); };
+    for (int poke = 0; poke < 3000 && !Drive::HasGameEnded(); ++poke) {
+        const Spot spot = random() % 2 == 0 ? Spot("Plaster Place") : anywhere();
+        random() % 2 == 0 ? Tap(spot) : Fling(spot, anywhere(), 3);
+    }
+    EXPECT_TRUE(Drive::HasGameEnded());
+    EXPECT_EQ(arrivals, 3 + 3 + 4 + 7);
+    EXPECT_EQ(At("Groups").FindAllInChildren<DraggableItem>().size(), arrivals);
 }
 
 TEST_F(PictureFillTest, ANumberIsCountedOutOnItsGrid) {
