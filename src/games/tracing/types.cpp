@@ -1,7 +1,16 @@
-#include "runtime/core/reflection.h"
+#include "games/tracing/drag_object.h"
+#include "games/tracing/guides.h"
+#include "games/tracing/letters.h"
+#include "games/tracing/tracer.h"
 
 namespace Morwick {
 
-void RegisterTracingTypes(TypeRegistry& /*types*/) {}
+void RegisterTracingTypes(TypeRegistry& types) {
+    using namespace TraceSymbol;
+
+    types.Add<TraceData, TraceLoader, TraceStateSetter, TraceShape, BezierInitializator, TraceDrawerInitializator>();
+    types.Add<PathPoint, DotsAnimation, MaterialAnimation>();
+    types.Add<DrawerDrag, CharacterAnimation, CharacterBehaviour, Tracer, ScreenCamera, DragObject>();
+}
 
 }  // namespace Morwick
