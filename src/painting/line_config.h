@@ -1,14 +1,14 @@
 #pragma once
 
 #include "painting/brush.h"
-#include "runtime/scene/component.h"
+#include "painting/coloring/colors.h"
 
 namespace Morwick::Tintora {
 
-/// What the child has chosen to draw with.
+/// What the child has chosen to draw with. While enabled it follows the colour wheels.
 class LineConfig final : public Component {
 public:
-    /// Fields: `Brush`, `Color`, `Spacing`, `Scale`, `Texture`.
+    /// Fields: `Brush`, `Color`, `Spacing`, `Scale`, `Texture`, `_colorContainer`.
     static void Describe(Type<LineConfig>& type);
 
     const Asset<Brush>& GetBrush() const { return _brush; }
@@ -29,13 +29,24 @@ public:
 
     /// White, without a texture.
     void SetDefaultProperty();
+    /// Takes a swatch's colour and texture; without a swatch, the default.
+    void ChangeProperty(const Handle<Coloring::PropertyContainer>& container);
+    /// Says the colour's name, and remembers it as the current one.
+    void PlaySoundColor(Coloring::ColorType type);
+    Coloring::ColorType CurrentColorType() const { return _currentColorType; }
+    Color CurrentGrayColor() const { return _currentGrayColor; }
 
 private:
+    void OnEnabled() override;
+
     Asset<Brush> _brush;
     PointColor _color = PointColor::White();
     float _spacing = 1;
     float _scale = 1;
     Asset<Texture> _texture;
+    Handle<Coloring::ColorContainer> _colorContainer;
+    Coloring::ColorType _currentColorType = Coloring::ColorType::None;
+    Color _currentGrayColor = Color::Clear;
 };
 
 }  // namespace Morwick::Tintora

@@ -1,3 +1,7 @@
+#include "painting/coloring/questions.h"
+#include "painting/coloring/screenshot.h"
+#include "painting/coloring/stroke_effects.h"
+#include "painting/coloring/zone.h"
 #include "painting/controls.h"
 #include "painting/drawing_input.h"
 #include "painting/filters/binders.h"
@@ -6,6 +10,8 @@
 #include "painting/filters/point_lists.h"
 #include "painting/filters/randomizers.h"
 #include "painting/filters/tools.h"
+#include "painting/glow/dots.h"
+#include "painting/glow/glow_game.h"
 #include "painting/swatches.h"
 
 namespace Morwick {
@@ -43,9 +49,40 @@ void RegisterEngine(TypeRegistry& types) {
 }  // namespace
 }  // namespace Tintora
 
+namespace Coloring {
+namespace {
+
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<PropertyContainer, ColortypeContainer, ColorContainer, ColorTypeConfig>();
+    types.Add<CustomScrollRect, PropertyClickHandler, ScrollRectContainer, LockMovement, BackgroundResolution>();
+    types.Add<ScrollBrush, ScrollBrushSwitcher, BrushTool, ToolsSound>();
+    types.Add<ColoringStorage, StartColorSetter, BrushColorChanger, ColoringQuestionPlayer, QuestionPlayer,
+              QuestionContainer>();
+    types.Add<PaintingZone, CompleteSound, ColoingImageTouchSwitcher, ColoringMusicPlayer, ImageSwitcher>();
+    types.Add<ScreenShotPreparing, StarEffect, StarsSound, ShineDrawingDisplayer>();
+}
+
+}  // namespace
+}  // namespace Coloring
+
+namespace Glowing {
+namespace {
+
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<GlowColoringAssetContainer, GlowColoringStorage, DotsTemplateInstantiater>();
+    types.Add<DotsAnimator, DotsRemover, FingerPositionMover>();
+    types.Add<ColortypeContainer, BrushToolsContianer, BrushColorChanger, ParticleBrushTool,
+              ParticleBrushToolContainer>();
+}
+
+}  // namespace
+}  // namespace Glowing
+
 void RegisterPaintingTypes(TypeRegistry& types) {
     Tintora::RegisterEngine(types);
     Tintora::RegisterFilters(types);
+    Coloring::RegisterTypes(types);
+    Glowing::RegisterTypes(types);
 }
 
 }  // namespace Morwick
