@@ -1,0 +1,261 @@
+#include <filesystem>
+#include <set>
+
+#include "drive/games.h"
+#include "games/framework/signals.h"
+#include "painting/coloring/questions.h"
+#include "painting/coloring/screenshot.h"
+#include "painting/drawing_input.h"
+#include "platform/files.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/sprite_renderer.h"
+#include "runtime/scene/content.h"
+#include "runtime/ui/image.h"
+#include "support/app_test.h"
+#include "support/colors.h"
+#include "support/scene_test.h"
+
+namespace Morwick::Coloring {
+namespace {
+
+using Colors::IsNear;
+using Colors::White;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::FloatNear;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+using ::testing::Pointwise;
+using ::testing::SizeIs;
+using Tintora::PaintingType;
+
+constexpr Color32 Red{0xF2, 0x3D, 0x3D, 255}, Orange{0xFF, 0x90, 0x21, 255};
+// Places of the fish on the screen.
+constexpr Vec2 Head{600, 520}, Stripe{830, 540}, Tail{1220, 550}, Star{484, 170}, Water{484, 1050};
+
+Color32 ScreenAt(Vec2 point) { return Graphics::ReadScreen({point.x, point.y, 1, 1}).At(0, 0); }
+
+class ColoringTest : public AppTest {
+protected:
+    void Open() {
+        if (Scenes::ActiveName() != "Submenu") Start("MainMenu");
+        OpenGame(*this, Drive::FindGame("coloring-fish"));
+        WaitUntilTappable("Done");
+        Wait(1);
+    }
+
+    void Choose(const std::string& path) {
+        TapWhenReady(path);
+        Wait(0.8F);
+    }
+
+    /// Waits for the stars to go.
+    void Fill(Vec2 point) {
+        Choose("Brushes/Bucket");
+        Tap(point);
+        Wait(1);
+    }
+
+    static Tintora::LineConfig& Line() { return *Scenes::Find<Tintora::LineConfig>(); }
+    static Color32 LineColor() { return ToColor32(Line().GetColor().GetColor()); }
+};
+
+TEST_F(ColoringTest, StartsWithARedMarkerThatStaysInsideTheLines) {
+    Open();
+    EXPECT_THAT(ScreenAt({300, 540}), Not(IsNear(White)));
+    EXPECT_THAT(ScreenAt({310, 540}), IsNear(White));
+
+    Press(Head);
+    MoveTo(Vec2(Stripe.x, Head.y), 10);
+    EXPECT_TRUE(At("Shine").Get<SpriteRenderer>().IsEnabled());
+    // Just inside the page, but outside the band in which the end of a stroke is announced.
+    MoveTo(Vec2(307, Head.y), 10);
+    Release();
+    Wait(1);
+    EXPECT_FALSE(At("Shine").Get<SpriteRenderer>().IsEnabled());
+    EXPECT_THAT(ScreenAt(Head), IsNear(Red));
+    EXPECT_THAT(ScreenAt({Stripe.x, Head.y}), IsNear(White));
+}
+
+TEST_F(ColoringTest, EachBrushKeepsTheColourChosenOnItsWheel) {
+    Open();
+    TakeClips();
+    Tap("Inc Wheel/Swatches/Orange");
+    Wait(0.1F);
+    EXPECT_EQ(LineColor(), Red);
+    Wait(0.15F);
+    EXPECT_EQ(LineColor(), Orange);
+    EXPECT_THAT(TakeClips(), ElementsAre("voice/colors/orange"));
+    const auto& paint = At("Brushes/Inc/Paint").Get<Image>();
+    EXPECT_NE(ToColor32(paint.GetColor()), Orange);
+    Wait(0.5F);
+    EXPECT_EQ(ToColor32(paint.GetColor()), Orange);
+
+    Choose("Brushes/Pattern");
+    EXPECT_TRUE(Line().GetTexture());
+    Choose("Brushes/Crayon");
+    EXPECT_EQ(LineColor(), Red);
+    EXPECT_FALSE(Line().GetTexture());
+    EXPECT_TRUE(Drive::IsReachable(At("Crayon Wheel/Swatches/Red")));
+
+    TakeClips();
+    Choose("Brushes/Inc");
+    EXPECT_EQ(LineColor(), Orange);
+    EXPECT_THAT(TakeClips(), Contains("voice/colors/orange"));
+}
+
+TEST_F(ColoringTest, TheWheelGoesRoundAndSnapsToTheNearestSwatch) {
+    Open();
+    const Vec2 pointer = Drive::Spot("Inc Wheel/Pointer").point;
+    const auto turn = [&](float swatches) {
+        Drag(pointer, pointer + Vec2(0, swatches * 150));
+        Wait(0.3F);
+        const std::string name = EnumName(Line().CurrentColorType());
+        EXPECT_NEAR(Drive::Spot("Inc Wheel/Swatches/" + name).point.y, pointer.y, 1);
+        return name;
+    };
+    EXPECT_EQ(turn(0.4F), "Red");
+    EXPECT_EQ(turn(0.7F), "Orange");
+    for (const float swatches : {3.0F, -2.0F}) {
+        std::set<std::string> seen;
+        for (int turns = 0; turns < 11; ++turns) seen.insert(turn(swatches));
+        EXPECT_THAT(seen, SizeIs(11));
+    }
+}
+
+TEST_F(ColoringTest, APaintingSurvivesDoneBackAndClosingTheWindow) {
+    Open();
+    Fill(Star);
+    Tap("Done");
+    Tap("Done");
+    Drag(Stripe, Stripe + Vec2(0, 20), 3);
+    Wait(1.1F);
+    EXPECT_FALSE(Drive::HasGameEnded());
+    Wait(0.4F);
+    EXPECT_TRUE(Drive::HasGameEnded());
+    EXPECT_EQ(Pixels::FromFile(Folder() + "/data/Saves/coloring-fish.jpg").Size(), Vec2i(2048));
+    WaitForScene("Submenu");
+
+    Open();
+    Fill(Head);
+    Tap("Controls/Back");
+    WaitForScene("Submenu");
+
+    Open();
+    Fill(Tail);
+    NewRun();
+
+    Open();
+    for (const Vec2 painted : {Star, Head, Tail}) EXPECT_THAT(ScreenAt(painted), IsNear(Red));
+    for (const Vec2 blank : {Stripe, Water}) EXPECT_THAT(ScreenAt(blank), IsNear(White));
+}
+
+TEST_F(ColoringTest, EveryPressOfTheCameraSavesThePageWithoutTheFlash) {
+    Open();
+    Fill(Water);
+    Tap("Screenshot");
+    Wait(0.45F);
+    EXPECT_GT(At("Flash").Get<Image>().GetColor().a, 0.5F);
+    Tap("Screenshot");
+    Wait(1.1F);
+    EXPECT_FALSE(At("Flash Canvas").Child(0).IsActiveSelf());
+
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Folder() + "/pictures/Pictures")) {
+        EXPECT_THAT(file.path().filename().string(), MatchesRegex("ColoringImage_[-_0-9]{17}( \\(2\\))?\\.jpg"));
+        const Pixels picture = Pixels::FromFile(file.path());
+        EXPECT_EQ(picture.Size(), Vec2i(1080));
+        EXPECT_THAT(picture.At(180, 1050), IsNear(Red));
+        ++count;
+    }
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(ColoringTest, TheMusicButtonMutesAtOnceAndShowsIt) {
+    Open();
+    const auto& music = At("Music Player").Get<AudioSource>();
+    for (const bool muted : {true, false}) {
+        Choose("Tools/Music");
+        EXPECT_EQ(music.Volume(), muted ? 0 : 1);
+        EXPECT_EQ(At("Tools/Music").Child(0).IsActiveSelf(), muted);
+    }
+}
+
+TEST_F(ColoringTest, EveryPageHasAHandyNumberOfAreas) {
+    for (const auto& game : Drive::ListGames()) {
+        if (game.definitionClass != "ColoringPageConfig") continue;
+        const std::string name = game.id.substr(game.id.find('-') + 1);
+        const Pixels regions = Content::Load<Texture>("coloring/" + name + "/regions")->ReadPixels();
+        std::array<bool, 256> isUsed{};
+        for (const Color32 pixel : regions.All()) isUsed[pixel.r] = true;
+        EXPECT_FALSE(isUsed[0]) << name << " has pixels outside all areas";
+        EXPECT_NEAR(std::ranges::count(isUsed, true), 19, 11) << name;
+    }
+}
+
+TEST(ScreenshotTest, NamesAndFramesThePicture) {
+    const auto area = [](PaintingType type, Vec2 screen) {
+        const Rect rect = ScreenShotPreparing::CaptureArea(type, screen);
+        return std::vector{rect.x, rect.y, rect.width, rect.height};
+    };
+    const auto is = [](std::vector<float> expected) { return Pointwise(FloatNear(0.01F), expected); };
+    EXPECT_THAT(area(PaintingType::DefaultPaint, {2560, 1600}), is({334.08F, 0, 1600, 1600}));
+    EXPECT_THAT(area(PaintingType::DefaultPaint, {2048, 1536}), is({292.864F, 76.8F, 1305.6F, 1382.4F}));
+    EXPECT_THAT(area(PaintingType::WaterPainting, {1920, 1080}), is({420, 0, 1080, 1080}));
+
+    std::tm time{};
+    strptime("2025-03-07 15:05:09", "%F %T", &time);
+    EXPECT_EQ(ScreenShotPreparing().FileNameAt(time), "ColoringImage_03-05-09_07-03-25.jpg");
+}
+
+using ColorPartsTest = SceneTest;
+
+TEST_F(ColorPartsTest, AnUnknownColourFallsBack) {
+    OpenContent();
+    LoadObjects(R"([{"name": "Colors", "components": [{"Coloring.ColorContainer": {"_colors": [
+        {"_colorType": "Red", "_color": "#FF0000", "_sound": "voice/colors/red", "_questionAudioTerms": "red?"},
+        {"_colorType": "Blue", "_color": "#0000FF", "_sound": "voice/colors/blue"}]}}]}])");
+    const auto& colors = At("Colors").Get<ColorContainer>();
+    EXPECT_EQ(ToColor32(colors.GetColorByType(ColorType::Blue)), Colors::Blue);
+    EXPECT_EQ(colors.GetColorByType(ColorType::Pink), Color::White);
+    EXPECT_EQ(colors.GetSoundByColorType(ColorType::Pink)->Name(), "voice/colors/red");
+    EXPECT_EQ(colors.GetQuestionByColorType(ColorType::Red), "red?");
+    EXPECT_THAT(colors.GetQuestionByColorType(ColorType::None), IsEmpty());
+}
+
+TEST_F(ColorPartsTest, AQuestionEndsAfterItsClipOrAtOnceWithoutOne) {
+    OpenContent();
+    LoadObjects(R"([{"name": "Page", "components": ["ColoringStorage", {"ColoringQuestionPlayer": {"_storage": "."}},
+        {"Coloring.QuestionPlayer": {"_questionAudioTerm": "no such term"}}]}])");
+    int ends = 0;
+    const Tracked listener;
+    SignalOf<TaskPlayEndSignal>().Add(listener, [&] { ++ends; });
+    RunFrames(3);
+    EXPECT_EQ(ends, 1);
+
+    auto& storage = At("Page").Get<ColoringStorage>();
+    storage.SetQuestionAudioTerm("voice/coloring/task");
+    storage.OnAssetsPrepared.Raise();
+    RunFor(Content::Load<AudioClip>("voice/coloring/task")->Length() - 0.1F);
+    EXPECT_EQ(ends, 1);
+    RunFor(0.2F);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(ColorPartsTest, AWheelsCompanionsFollowAndFitIt) {
+    LoadObjects(R"([{"name": "Canvas", "rect": {}, "components": [{"Canvas": {"space": "Overlay"}}], "children": [
+        {"name": "Strip", "rect": {}, "children": [{"name": "Swatch", "rect": {"position": [30, 40], "size": [90, 60]}}]},
+        {"name": "Rider", "components": [{"LockMovement": {"_content": "Strip", "_attachItemContent": "Swatch"}}]},
+        {"name": "Ground", "rect": {}, "components": [
+            {"BackgroundResolution": {"_componentOfContent": "Swatch", "_canvas": "Canvas"}}]}]}])");
+    RunFrames(2);
+    At("Strip").SetLocalPosition({0, 200, 0});
+    RunFrames();
+    EXPECT_EQ(At("Rider").Position(), At("Swatch").Position());
+    EXPECT_EQ(At("Ground").GetRect().Size(), Vec2(100, 1090));
+}
+
+}  // namespace
+}  // namespace Morwick::Coloring
