@@ -1,12 +1,15 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "platform/files.h"
+#include "platform/image_codec.h"
+#include "platform/log.h"
 
 namespace Morwick::Platform {
 
@@ -210,9 +213,21 @@ void Window::SetTextInput(bool wanted) {
 }
 
 void Window::SetIcon(const std::string& picturePath) {
-    if (SDL_Surface* icon = IMG_Load(picturePath.c_str())) {
-        SDL_SetWindowIcon(_native->window.Get(), icon);
-        SDL_FreeSurface(icon);
+    try {
+        const ImageCodec::Image picture = ImageCodec::Decode(ReadFile(picturePath).value_or(""));
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+            SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+        if (!icon) Fail("No surface");
+        // SDL wants the top row first.
+        const std::ptrdiff_t pitch = icon->pitch;
+        auto* row = static_cast<std::uint8_t*>(icon->pixels);
+        for (auto end = picture.rgba.end(); end != picture.rgba.begin(); end -= pitch, row += pitch) {
+            std::copy(end - pitch, end, row);
+        }
+        SDL_SetWindowIcon(_native->window.Get(), icon.get());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Can't use {} as the window's icon: {}", picturePath, error.what());
     }
 }
 

@@ -63,7 +63,7 @@ public:
     void ToggleFullscreen();
     /// Asks for typed text, which brings up the on-screen keyboard where there is one.
     void SetTextInput(bool wanted);
-    /// Does nothing when the picture can't be read.
+    /// Only warns when the picture can't be read.
     void SetIcon(const std::string& picturePath);
 
 private:
