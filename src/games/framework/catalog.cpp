@@ -7,6 +7,20 @@
 
 namespace Morwick {
 
+void GameDataCollection::Describe(Type<GameDataCollection>& type) {
+    type.Field("_games", &GameDataCollection::_entries);
+}
+
+void GameDataCollection::OnLoaded() {
+    for (const Data& entry : _entries) {
+        try {
+            if (auto game = FromData<Asset<BaseGameData>>(entry)) _games.push_back(std::move(game));
+        } catch (const std::exception& error) {
+            Log::Error("A game is left out of \"{}\": {}", Name(), error.what());
+        }
+    }
+}
+
 void GameCategoryConfig::Describe(Type<GameCategoryConfig>& type) {
     type.Field("_gameCategoryConfig", &GameCategoryConfig::_gameCategoryConfig);
 }

@@ -7,14 +7,17 @@
 
 namespace Morwick {
 
-/// The definitions of one category, in the order of their tiles.
+/// The definitions of one category, in the order of their tiles. One that can't be read is logged and left out, so that
+/// the rest still play.
 class GameDataCollection final : public Resource {
 public:
-    static void Describe(Type<GameDataCollection>& type) { type.Field("_games", &GameDataCollection::_games); }
+    static void Describe(Type<GameDataCollection>& type);
+    void OnLoaded() override;
 
     const GameDataList& Games() const { return _games; }
 
 private:
+    std::vector<Data> _entries;  ///< The field `_games`, as it is written.
     GameDataList _games;
 };
 

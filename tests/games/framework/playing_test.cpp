@@ -3,10 +3,13 @@
 #include "drive/games.h"
 #include "games/framework/catalog.h"
 #include "games/framework/category_opener.h"
+#include "games/framework/ending.h"
 #include "games/framework/game_loader.h"
 #include "games/framework/game_scenes.h"
 #include "games/framework/game_selection.h"
+#include "games/framework/rounds.h"
 #include "games/framework/signals.h"
+#include "games/framework/sound_queue.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/audio_clip.h"
 #include "runtime/graphics/particle_system.h"
@@ -14,6 +17,7 @@
 #include "runtime/scene/content.h"
 #include "runtime/scene/template.h"
 #include "runtime/ui/image.h"
+#include "shell/audio/ui_sounds.h"
 #include "shell/menu/game_list.h"
 #include "shell/parents/prefs.h"
 #include "shell/scenes/scene_loader.h"
@@ -25,6 +29,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PlayingTest : public AppTest {
@@ -74,7 +79,23 @@ TEST_F(PlayingTest, EachCategoryHasItsOwnDressingAndListsItsGamesFromTheTop) {
     EXPECT_EQ(pictures.size(), 2 * 7 + Drive::ListGames().size());
 
     GameSceneMapperFactory::GetInstance()->Validate();
-    EXPECT_THAT(TakeLog(Log::Level::Warning), Not(Contains(testing::HasSubstr("not determined"))));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), Not(Contains(HasSubstr("not determined"))));
+}
+
+TEST_F(PlayingTest, EachClassOfGameHasTheSharedPartsOfItsSceneOnce) {
+    std::set<std::string> classes;
+    for (const Drive::GameEntry& game : Drive::ListGames()) {
+        if (!classes.insert(game.definitionClass).second) continue;
+        SCOPED_TRACE(game.id);
+        NewRun();
+        StartIn(game.id);
+        EXPECT_EQ(Scenes::FindAll<UISoundPlayer>().size(), 1);
+        EXPECT_EQ(Scenes::FindAll<GameSoundPlayerPooling>().size(), 1);
+        EXPECT_EQ(Scenes::FindAll<GameEndActions>().size(), 1);
+        EXPECT_EQ(Scenes::FindAll<SkillSaver>().size(), 1);
+        EXPECT_EQ(Scenes::FindAll<GameFinisherComponent>().size(), 1);
+        EXPECT_LE(Scenes::FindAll<LevelSoundPlayer>().size() + Scenes::FindAll<LevelSounds>().size(), 1);
+    }
 }
 
 TEST_F(PlayingTest, SkillsAreCreditedForTheFirstFinishOfEachGameOnly) {
@@ -190,6 +211,37 @@ TEST_F(PlayingTest, AGameWhoseTemplateIsMissingIsLoggedAndLeadsBackToTheList) {
     if (Scenes::ActiveName() != "Submenu") TapWhenReady("Controls/Back");
     WaitForScene("Submenu");
     Win("match-capital-b");
+}
+
+TEST_F(PlayingTest, AGameWithoutItsDefinitionOrIconIsLoggedAndTheRestPlay) {
+    Content::Remove("match-capital-a");
+    Content::Remove("tiles/match-capital-c");
+    AllowError("A game is left out");
+    Start();
+    Win("match-capital-b");
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                ElementsAre(HasSubstr("match-capital-a"), HasSubstr("tiles/match-capital-c")));
+}
+
+TEST_F(PlayingTest, ButtonsLaunchAGameOrJustOpenItsScene) {
+    const auto tapButtonThatCalls = [this](const char* method) {
+        Content::Define("Button", "template",
+                        Data::FromJson(fmt::format(R"({{"name": "Go", "rect": {{}}, "components": [
+            "Image", {{"GameComponent": {{"_game": {{"type": "Game", "_gameID": "match-count"}}}}}},
+            {{"SceneOpener": {{"_sceneType": "MatchingMechanic"}}}}, {{"GameOpener": {{"_sceneOpener": "."}}}},
+            {{"Button": {{"OnClick": [{{"target": ".", "method": "{}"}}]}}}}]}})",
+                                                   method)));
+        Instantiate(Content::Load<Template>("Button"), At("Canvas"));
+        TapWhenReady("Go");
+    };
+    Start("MainMenu");
+    for (const char* method : {"GameComponent.OpenGame", "GameOpener.OpenGame"}) {
+        tapButtonThatCalls(method);
+        WaitForScene("MatchingMechanic");
+        EXPECT_EQ(GameLoader::GetLastSavedGame<BaseGameData>()->Name(), "match-count");
+        TapWhenReady("Controls/Back");
+        WaitForScene("MainMenu");
+    }
 }
 
 TEST_F(PlayingTest, ACategoryAssetTakesItsDistinctGamesToTheNextScene) {

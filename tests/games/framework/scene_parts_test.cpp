@@ -149,6 +149,17 @@ TEST_F(ScenePartsTest, APassedTutorialSurvivesARestart) {
     EXPECT_TRUE(TutorialPrefs::IsSpellingWordPassed());
 }
 
+TEST_F(ScenePartsTest, AClickCanBeBoundToAClipOfTheQueue) {
+    Follow<ItemSoundPlayed>("played");
+    LoadWith(R"("Camera")", R"({"name": "Cow", "rect": {}, "components": ["Canvas", "Image",
+        {"SoundPlayerThroughAnimationTrigger": {"_animalSound": "Praise"}},
+        {"ClickHandler": {"_onClick": [
+            {"target": ".", "method": "SoundPlayerThroughAnimationTrigger.SendSignalToPlaySound"}]}}]})");
+    Tap("Cow");
+    RunFor(3);
+    EXPECT_THAT(TakeDiary(), ElementsAre(testing::EndsWith("Praise"), testing::EndsWith("played")));
+}
+
 TEST_F(ScenePartsTest, ObjectsArePlacedAndScaledForTheScreen) {
     LoadObjects(R"([
         {"name": "Camera", "components": ["Camera", "ScreenRatioType"]},
