@@ -6,7 +6,7 @@ namespace Morwick {
 
 RatioType ScreenRatioType::GetRatioType() {
     if (_ratioType == RatioType::None) {
-        const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+        const float ratio = Screen::Aspect();
         _ratioType = ratio >= HDPlusRatio ? RatioType::HDPlus : ratio >= HDRatio ? RatioType::HD : RatioType::SD;
     }
     return _ratioType;

@@ -20,7 +20,10 @@ CategoryType CategoryOf(const BaseGameData& game) { return game.GetCategoryType(
 
 Asset<Sprite> IconOf(const BaseGameData& game) { return game.GameIcon(); }
 
-bool IsGameScene(SceneType scene) { return GameSceneMapperFactory::GetInstance()->IsGameScene(scene); }
+bool IsGameScene(SceneType scene) {
+    const auto sceneMap = GameSceneMapperFactory::GetInstance();
+    return sceneMap && sceneMap->IsGameScene(scene);
+}
 
 int CountGamesFor(StatisticSkillType skill) {
     const auto catalog = Content::Load<GameCategoryConfig>("Game Category Config");

@@ -46,7 +46,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<SceneStartEffect, EffectSceneTransitionToSubMenu, MainMenuImageTouchSwitcher, SceneTransitionEffect>();
     types.Add<CameraMover, ParallaxEffector, HeroAnimations>();
     types.Add<CategoryIDContainer, ScrollClick, LogSenderScroll>();
-    types.Add<ScrollIDContainer, HorizontalScrollLerp, ScrollTextFixer, ScrollLerpSoundPlayer>();
+    types.Add<HorizontalScrollLerp, ScrollTextFixer, ScrollLerpSoundPlayer>();
     types.Add<HorizontalSwipeSimulation, HorizontalMenuComponent, VerticalMenuComponent, MenuComponentsContainer>();
     types.Add<GameViewItem, GameComponentFactory, GameViewItemFactoryFacade>();
     types.Add<GameCategorySetter, ScrollSizeChanger, CategoryContainerType>();

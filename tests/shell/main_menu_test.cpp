@@ -2,6 +2,7 @@
 
 #include "games/framework/game_loader.h"
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/screen.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/localization.h"
 #include "runtime/text/label.h"
@@ -9,6 +10,7 @@
 #include "shell/menu/carousel.h"
 #include "shell/menu/game_list.h"
 #include "shell/menu/scenery.h"
+#include "shell/scenes/scene_info.h"
 #include "shell/scenes/scene_loader.h"
 #include "shell/scenes/switch_watchers.h"
 #include "support/pointer_test.h"
@@ -66,6 +68,14 @@ protected:
 
     std::vector<std::string> heard;
 };
+
+TEST_F(MainMenuTest, EverySceneHasItsRowInTheTable) {
+    for (const auto& [name, value] : EnumTableOf<SceneType>().entries) {
+        if (name == "None") continue;
+        EXPECT_EQ(SceneInfoFactory::GetInstance().GetSceneName(static_cast<SceneType>(value)), name);
+        EXPECT_TRUE(Content::FindEntry("scenes/" + name)) << name;
+    }
+}
 
 TEST_F(MainMenuTest, TheSplashLeadsToTheRingAfterTwoSeconds) {
     Scenes::Load("scenes/Splash");
@@ -141,6 +151,26 @@ TEST_F(MainMenuTest, WithMusicOffOnlyTheChoiceIsHeard) {
     OpenMenu();
     Tap("TraceLetters");
     EXPECT_THAT(heard, testing::AllOf(Contains("sounds/choice"), testing::Not(Contains("music/menu"))));
+}
+
+TEST_F(MainMenuTest, ANeighboursNameAndPimblesGiggleFollowTheSoundsSwitch) {
+    for (const bool isOn : {true, false}) {
+        SoundSessionState::Instance().IsUISoundsOn = isOn;
+        Scenes::Load("scenes/MainMenu");
+        RunFor(1);
+        heard.clear();
+        Tap("Pimble");
+        Tap({1900, 400});
+        RunFor(1);
+        EXPECT_NE(CenterTile(), "TraceLetters");
+        EXPECT_EQ(heard.size(), isOn ? 2 : 0);
+    }
+}
+
+TEST_F(MainMenuTest, OnAVeryWideScreenTheCenterTileIsNoSmallerThanItsNeighbours) {
+    Screen::SetSize({3840, 1080});
+    OpenMenu();
+    EXPECT_EQ(At("TraceLetters").LocalScale().x, 2);
 }
 
 TEST_F(MainMenuTest, PimbleAnswersATapAndWalksWithADrag) {

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/sprite_renderer.h"
 #include "runtime/text/label.h"
+#include "runtime/widgets/button.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/menu/captions.h"
 #include "shell/menu/game_list.h"
@@ -187,6 +188,24 @@ TEST_F(MenuWidgetsTest, AListTakesItsMetersWidthAndTilesFromItsFactory) {
     EXPECT_EQ(tile.Object().Parent(), &At("List"));
     EXPECT_EQ(At("List").Get<CategoryContainerType>().Width(), 1420);
     EXPECT_EQ(At("List").GetRect().Size().y, 700);
+}
+
+TEST_F(MenuWidgetsTest, AButtonCanBeBoundToASoundAFigureAndAScene) {
+    Define("scenes/Other", "scene", R"({"name": "Other", "objects": []})");
+    LoadCanvas(R"({"name": "Idle"}, {"name": "Walking", "active": false},
+        {"name": "Go", "rect": {}, "components": ["Image", "UISoundEventSender", "OpeningScene",
+            {"HeroAnimations": {"_idle": "Idle", "_walking": "Walking"}},
+            {"Button": {"OnClick": [{"target": ".", "method": "UISoundEventSender.ScrollingDown"},
+                                    {"target": ".", "method": "HeroAnimations.SwitchToIdle", "argument": false},
+                                    {"target": ".", "method": "OpeningScene.OpenScene", "argument": "Other"}]}}]})");
+    std::vector<SoundType> sounds;
+    SignalOf<UISoundPlaySignal>().Add([&sounds](SoundType sound) { sounds.push_back(sound); });
+    At("Go").Get<Button>().OnClick.Raise();
+    EXPECT_THAT(sounds, ElementsAre(SoundType::ScrollUp));
+    EXPECT_FALSE(At("Idle").IsActiveSelf());
+    EXPECT_TRUE(At("Walking").IsActiveSelf());
+    RunFrames(5);
+    EXPECT_EQ(Scenes::ActiveName(), "Other");
 }
 
 TEST_F(MenuWidgetsTest, SceneryFollowsItsContentAndRepeats) {

@@ -1,3 +1,4 @@
+#include "drive/games.h"
 #include "foundation/constants.h"
 #include "foundation/utility.h"
 #include "runtime/scene/content.h"
@@ -8,6 +9,7 @@
 #include "runtime/text/label.h"
 #include "runtime/ui/image.h"
 #include "shell/audio/ui_sounds.h"
+#include "shell/game_links.h"
 #include "shell/menu/category.h"
 #include "shell/parents/languages.h"
 #include "shell/parents/parental_gate.h"
@@ -105,6 +107,14 @@ TEST_F(PortraitParentsTest, OnlyOneGateIsOpenAtATime) {
     EXPECT_THAT(passed, ElementsAre(1));
 }
 
+TEST_F(PortraitParentsTest, ThePromotionLeavesTheLinksFree) {
+    Start("ParentalZone");
+    TapWhenReady("Turn Page");
+    for (const char* path : {"Links/Rate", "Links/Instagram", "Tall Promotion/Install", "Help Page/Turn Page"}) {
+        EXPECT_TRUE(Drive::IsReachable(At(path))) << path;
+    }
+}
+
 TEST_F(ParentsTest, ASwitchIgnoresTapsWhileItSlidesAndLastsForTheRunOnly) {
     Start("ParentalZone");
     Tap("Sounds/Switch");
@@ -162,6 +172,24 @@ TEST_F(ParentsTest, TheZonesBarsCountTheCatalogsGames) {
     EXPECT_EQ(TextOf("Reading/Percent"), "25%");
     EXPECT_EQ(TextOf("Drawing/Percent"), "100%");
     EXPECT_EQ(TextOf("Counting/Percent"), "0%");
+}
+
+TEST_F(ParentsTest, AGameThatWasWonBringsTheRatePromptAndShowsOnItsSkillsBars) {
+    Start();
+    const Drive::GameEntry game = Drive::FindGame("match-count");
+    Drive::OpenGame(*this, game);
+    Drive::PlayOpenGame(*this, game);
+    WaitForScene("Submenu");
+    TapWhenReady("Back");
+    TapWhenReady("Later");
+    TapWhenReady("Parents");
+    PassGate();
+    WaitForScene("ParentalZone");
+
+    const float share = 1.0F / static_cast<float>(GameLinks::CountGamesFor(StatisticSkillType::Counting));
+    EXPECT_FLOAT_EQ(At("Counting/Track/Fill").Get<Image>().FillAmount(), share);
+    EXPECT_NE(TextOf("Counting/Percent"), "0%");
+    EXPECT_EQ(TextOf("Writing/Percent"), "0%");
 }
 
 TEST_F(ParentsTest, ThePickerStepsOneLanguageADragAndAppliesItOnlyWhenConfirmed) {

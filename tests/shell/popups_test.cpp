@@ -9,6 +9,7 @@
 #include "shell/popups/connectivity.h"
 #include "shell/popups/open_game.h"
 #include "shell/popups/panel_popups.h"
+#include "shell/popups/popup_buttons.h"
 #include "shell/signals.h"
 #include "support/pointer_test.h"
 
@@ -22,8 +23,8 @@ class PopupTest : public PointerTest {
 protected:
     PopupTest() {
         LoadPopups();
-        PopupCollection::OnPopupAppeared().Add(_listening, [this] { _heard.push_back("appeared"); });
-        PopupCollection::OnAllPopupsClosed().Add(_listening, [this] { _heard.push_back("all closed"); });
+        SignalOf<PopupCollection::OnPopupAppeared>().Add(_listening, [this] { _heard.push_back("appeared"); });
+        SignalOf<PopupCollection::OnAllPopupsClosed>().Add(_listening, [this] { _heard.push_back("all closed"); });
         SignalOf<UISoundPlaySignal>().Add(_listening, [this](SoundType sound) { _heard.push_back(EnumName(sound)); });
     }
 
@@ -211,6 +212,15 @@ TEST_F(PopupTest, AnItemPanelFollowsTheSignalsWhileEnabled) {
     panel.SetEnabled(false);
     Dispatch<OnPopupStartedToShowSignal>();
     EXPECT_EQ(panel.moves, "in out out ");
+}
+
+TEST_F(PopupTest, ACloserAnnouncesItsButtonsClicks) {
+    LoadObjects(R"([{"name": "Camera", "components": ["Camera"]},
+        {"name": "Close", "rect": {}, "components": ["Canvas", "Image", "Button", {"PopupCloser": {"_button": "."}}]}])");
+    int closings = 0;
+    SignalOf<ClosePopupSignal>().Add([&closings] { ++closings; });
+    Tap("Close");
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(PopupTest, APlayButtonSwapsItsPicture) {

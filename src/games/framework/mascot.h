@@ -13,12 +13,13 @@ class PimbleInvoker final : public Component {
 public:
     static void Describe(Type<PimbleInvoker>& type);
 
+    void TaskPlay();
+    /// Sends the mascot away, the first time it is called.
+    void TaskEnd();
+
 private:
     void OnCreated() override { TaskPlay(); }
     void OnEnabled() override;
-
-    void TaskPlay();
-    void TaskEnd();
 
     Handle<ITaskVoicePlayer> _taskPlayer;  ///< May be absent.
     Handle<SceneObject> _pimble;

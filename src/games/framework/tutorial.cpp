@@ -1,7 +1,7 @@
 #include "games/framework/tutorial.h"
 
 #include "foundation/ui/drag.h"
-#include "storage/prefs.h"
+#include "storage/saved_prefs.h"
 
 namespace Morwick {
 
@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* SpellingWordKey = "SpellingWord";
 
-struct TutorialFile {
-    Prefs::Data data = Prefs::Load("TutorialPrefs");
+struct TutorialFile : SavedPrefs {
+    TutorialFile() : SavedPrefs("TutorialPrefs") {}
 };
 
 }  // namespace
@@ -83,13 +83,8 @@ void TutorialShower::Move(Vec2 target, std::function<void()> onMoveComplete) {
     });
 }
 
-bool TutorialPrefs::IsSpellingWordPassed() { return PerRun<TutorialFile>().data.Get(SpellingWordKey, false); }
+bool TutorialPrefs::IsSpellingWordPassed() { return PerRun<TutorialFile>().Bool(SpellingWordKey); }
 
-void TutorialPrefs::SetSpellingWordPassStatus(bool passed) {
-    Prefs::Data& data = PerRun<TutorialFile>().data;
-    data.Set(SpellingWordKey, passed);
-    // A full disk must not stop the game that the child is playing.
-    RunGuarded("TutorialPrefs", [&data] { data.Save(); });
-}
+void TutorialPrefs::SetSpellingWordPassStatus(bool passed) { PerRun<TutorialFile>().Set(SpellingWordKey, passed); }
 
 }  // namespace Morwick

@@ -8,6 +8,8 @@ namespace Morwick::Screen {
 Vec2i Size();
 int Width();
 int Height();
+/// The width divided by the height.
+inline float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
 bool IsLandscape();
 
 /// Screen pixels per reference pixel: the largest scale at which the whole reference screen is in view.

@@ -34,6 +34,10 @@ Handle<AudioSource> AudioPooling::CreateAudioSource() {
 
 Step AudioPooling::ReleaseWhenSilent(Handle<AudioSource> source) {
     while (source->IsPlaying()) co_await Seconds(_delayToRelease);
+    ReleaseAudioSource(source);
+}
+
+void AudioPooling::ReleaseAudioSource(const Handle<AudioSource>& source) {
     source->Object().SetName(EmptyName);
     _objectPool->ReleaseItem(source);
 }

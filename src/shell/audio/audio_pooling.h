@@ -18,10 +18,11 @@ public:
     /// The pool grows when all its sources are busy.
     void PlaySoundOneShot(const Asset<AudioClip>& clip);
 
+    Handle<AudioSource> CreateAudioSource();
+    void ReleaseAudioSource(const Handle<AudioSource>& source);
+
 private:
     void OnCreated() override;
-
-    Handle<AudioSource> CreateAudioSource();
     Step ReleaseWhenSilent(Handle<AudioSource> source);
 
     int _poolCapacity = 3;

@@ -43,6 +43,7 @@ void SoundPlayer::Describe(Type<SoundPlayer>& type) {
     type.Field("_choiceSound", &SoundPlayer::_choiceSound)
         .Method("PlayChoiceSound", &SoundPlayer::PlayChoiceSound)
         .Method("PlaySound", &SoundPlayer::PlaySound)
+        .Method("PlayInterfaceSound", &SoundPlayer::PlayInterfaceSound)
         .Method("PlaySwipeSound", &SoundPlayer::PlaySwipeSound);
 }
 
@@ -52,6 +53,10 @@ void SoundPlayer::OnEnabled() {
 
 void SoundPlayer::PlaySound(const Asset<AudioClip>& clip) const {
     AudioSourceExtension::ChangeSoundSharply(Get<AudioSource>(), clip, false);
+}
+
+void SoundPlayer::PlayInterfaceSound(const Asset<AudioClip>& clip) const {
+    if (SoundSessionState::Instance().IsUISoundsOn) PlaySound(clip);
 }
 
 void SoundPlayer::PlaySwipeSound(int /*direction*/) { UISoundPlayerExtension::Play(SoundType::Swipe); }

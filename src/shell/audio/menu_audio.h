@@ -34,6 +34,8 @@ public:
 
     void PlayChoiceSound() const { PlaySound(_choiceSound); }
     void PlaySound(const Asset<AudioClip>& clip) const;
+    /// The same, unless interface sounds are switched off.
+    void PlayInterfaceSound(const Asset<AudioClip>& clip) const;
     static void PlaySwipeSound(int direction);
 
 private:

@@ -43,7 +43,7 @@ void TurningCaption::OnEnabled() {
 }
 
 void TurningCaption::UpdateState(float closeToCenterCoefficient) {
-    SetTextAlpha(Closeness(AngleOfVisibilityZone, PerformRotation(closeToCenterCoefficient)));
+    PerformTextTransparent(PerformRotation(closeToCenterCoefficient));
 }
 
 float TurningCaption::PerformRotation(float closeness) const {

@@ -4,6 +4,7 @@
 
 #include "runtime/scene/component.h"
 #include "runtime/tween/tween.h"
+#include "shell/menu/glide.h"
 
 namespace Morwick {
 
@@ -18,6 +19,10 @@ public:
 
     /// Follows the tile's closeness to the centre, from 0 to 1.
     virtual void UpdateState(float closeToCenterCoefficient);
+    /// Answers the angle that the caption turns towards, in degrees.
+    float PerformRotation(float closeness) const;
+    /// Fades the caption the more, the further it has turned.
+    void PerformTextTransparent(float angle) { SetTextAlpha(Closeness(AngleOfVisibilityZone, angle)); }
     /// Swings the caption away, as the menu is left.
     void PerformRotationEffect();
 
@@ -31,9 +36,6 @@ protected:
 
 private:
     static constexpr float AngleOfVisibilityZone = 60;
-
-    /// Answers the angle that the caption turns towards.
-    float PerformRotation(float closeness) const;
 
     float _durationRotationOnSceneTransition = 0;
     Handle<ScrollComponentState> _component;  ///< The nearest one above, unless set.

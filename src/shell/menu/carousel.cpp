@@ -1,5 +1,6 @@
 #include "shell/menu/carousel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,8 +19,6 @@ constexpr int FirstCenterIndex = 1;
 float Gap() { return static_cast<float>(ScrollData::Instance().gap); }
 
 }  // namespace
-
-float Closeness(float reach, float position) { return reach == 0 ? 0 : Clamp01(1 - std::abs(position) / reach); }
 
 void ScrollComponentState::SetPosition(float x) const {
     GetRect().SetAnchoredPosition({x, GetRect().AnchoredPosition().y});
@@ -66,9 +65,8 @@ void ScrollList::InitializeComponentsState() {
     _distanceOfTransition = count * ScrollData::Instance().gap;
     _borderOfList = _distanceOfTransition / 2;
 
-    // The wider the screen, the less height there is for the centre tile.
-    const Vec2 screen = Screen::Size();
-    _deltaScaleValue = 4 - (2 * screen.x / screen.y - 1.6F);
+    // The wider the screen, the less height there is for the centre tile; but it is never the smallest.
+    _deltaScaleValue = std::max(4 - (2 * Screen::Aspect() - 1.6F), 0.0F);
 
     for (int index = 0; index < count; ++index) {
         const int place = index - FirstCenterIndex;
@@ -141,25 +139,6 @@ void ScrollArea::OnStart() {
     _componentsList->InitializeComponentsState();
 }
 
-void Glide::Extend(Vec2 distance, int frames) {
-    distanceLeft = framesLeft != 0 ? distanceLeft + distance : distance;
-    framesLeft = frames;
-}
-
-Vec2 Glide::Advance(float share, int centeringFrames, const std::function<Vec2()>& toCenter) {
-    if (--framesLeft > 0) {
-        lastStep = distanceLeft * Clamp01(share);
-    } else if (std::exchange(thenCenter, false)) {
-        // This frame repeats the step before, so the motion doesn't stall between the two glides.
-        distanceLeft = toCenter();
-        framesLeft = centeringFrames;
-    } else {
-        lastStep = distanceLeft;
-    }
-    distanceLeft -= lastStep;
-    return lastStep;
-}
-
 void Scroll::Describe(Type<Scroll>& type) {
     type.Field("_canvas", &Scroll::_canvas)
         .Field("_componentSlidingFrames", &Scroll::_componentSlidingFrames)
@@ -177,35 +156,37 @@ void Scroll::OnStart() {
 }
 
 void Scroll::OnUpdate() {
-    if (_glide.framesLeft <= 0) return;
+    if (!_glide.IsRunning()) return;
     const Vec2 step = _glide.Advance(_componentSlidingSpeedFactor, _componentSlidingFrames,
                                      [this] { return _componentsList->FindDeltaPositionToCenter(); });
-    _componentsList->UpdateStateForEachComponent(step.x);
+    UpdateStateForEachComponent(step.x);
 }
 
 void Scroll::OnBeginDrag(PointerEvent& event) {
     _startSwipePosition = ScreenToCanvasSpace(event.position);
-    _glide.framesLeft = 0;
+    _glide.Stop();
 }
 
 void Scroll::OnDrag(PointerEvent& event) {
     _deltaInputPosition = ScreenToCanvasSpace(event.delta);
-    _glide.distanceLeft = _deltaInputPosition;
-    _glide.framesLeft = 1;
+    _glide.Start(_deltaInputPosition, 1);
 }
 
 void Scroll::OnEndDrag(PointerEvent& event) {
-    const bool fast = IsFastSliding(ScreenToCanvasSpace(event.position) - _startSwipePosition);
-    _glide.distanceLeft = _deltaInputPosition * (fast ? FastSliderFactor : 1);
-    _glide.framesLeft = _componentSlidingFrames / (fast ? 2 : 4);
-    _glide.thenCenter = true;
+    _endSwipePosition = ScreenToCanvasSpace(event.position);
+    SetSlidingEffect();
+}
+
+void Scroll::SetSlidingEffect() {
+    const bool fast = IsFastSliding(_endSwipePosition - _startSwipePosition);
+    _glide.Start(_deltaInputPosition * (fast ? Glide::FastSliderFactor : 1), _componentSlidingFrames / (fast ? 2 : 4));
+    _glide.CenterAfterwards();
 }
 
 void Scroll::SetUnitMove(int unit) { _glide.Extend({static_cast<float>(unit) * Gap(), 0}, _componentSlidingFrames); }
 
 void Scroll::SetSlidingToCenter() {
-    _glide.distanceLeft = _componentsList->FindDeltaPositionToCenter();
-    _glide.framesLeft = _componentSlidingFrames;
+    _glide.Start(_componentsList->FindDeltaPositionToCenter(), _componentSlidingFrames);
 }
 
 bool Scroll::IsFastSliding(Vec2 distance) const { return std::abs(distance.x) > _distanceOfFastSliding; }

@@ -6,6 +6,7 @@
 #include "runtime/input/pointer_event.h"
 #include "runtime/scene/rect_transform.h"
 #include "shell/menu/category.h"
+#include "shell/menu/glide.h"
 
 // The main menu's endless ring of category tiles. Distances are canvas units, and glides count frames.
 
@@ -22,9 +23,6 @@ struct ScrollData {
     float initialScale = 0;  ///< Of a tile a gap or more from the centre.
     float deltaScale = 0;    ///< What the centre tile adds.
 };
-
-/// How near `position` is to 0: 1 there, falling evenly to 0 at `reach` on either side.
-float Closeness(float reach, float position);
 
 /// A tile of the ring.
 class ScrollComponentState final : public Component {
@@ -92,21 +90,6 @@ private:
     float _occupiedSpaceByTextPercentage = 0.2F;
 };
 
-/// A move that is spread over frames, each taking a share of what is left, and the last all of it.
-struct Glide {
-    /// Adds to the distance of a running glide, or starts one.
-    void Extend(Vec2 distance, int frames);
-
-    /// Answers this frame's move. With `thenCenter`, the last frame starts a glide of `centeringFrames` over the
-    /// distance that `toCenter` answers.
-    Vec2 Advance(float share, int centeringFrames, const std::function<Vec2()>& toCenter);
-
-    Vec2 distanceLeft{0};
-    Vec2 lastStep{0};
-    int framesLeft = 0;
-    bool thenCenter = false;
-};
-
 /// Turns the ring with the finger, and lets it glide on until a tile is in the centre.
 class Scroll final : public Component, public IDragReceiver {
 public:
@@ -118,17 +101,17 @@ public:
 
     /// Turns the ring by whole tiles; positive is to the right.
     void SetUnitMove(int unit);
+    /// Glides on after a swipe, and then to the nearest tile.
+    void SetSlidingEffect();
     void SetSlidingToCenter();
+    void UpdateStateForEachComponent(float delta) const { _componentsList->UpdateStateForEachComponent(delta); }
     bool IsFastSliding(Vec2 distance) const;
+    Vec2 ScreenToCanvasSpace(Vec2 screen) const;
 
 private:
-    static constexpr float FastSliderFactor = 5;
-
     void OnEnabled() override;
     void OnStart() override;
     void OnUpdate() override;
-
-    Vec2 ScreenToCanvasSpace(Vec2 screen) const;
 
     Handle<Canvas> _canvas;
     int _componentSlidingFrames = 35;
@@ -137,6 +120,7 @@ private:
     Handle<ScrollList> _componentsList;
 
     Vec2 _startSwipePosition{0};
+    Vec2 _endSwipePosition{0};
     Vec2 _deltaInputPosition{0};
     float _distanceOfFastSliding = 0;
     Glide _glide;

@@ -80,7 +80,7 @@ void EffectSceneTransitionToSubMenu::MakeTransitionEffect() {
     const Sequence sequence(*this);
     sequence.Append(Tweens::Fade(*_splashImage, 1, _duration).SetEase(Ease::InCubic))
         .Join(Tweens::AnchoredMoveY(*_parentButton, ParentButtonTargetPosition, _duration).SetEase(Ease::Linear))
-        .OnComplete(*this, [this] { SceneLoaderFactory::GetInstance().Load(_loadSceneType); });
+        .OnComplete(*this, [this] { LoadScene(); });
 
     if (const auto tiles = FindShownTiles(*_scrollList)) {
         const auto away = static_cast<float>(2 * ScrollData::Instance().gap);
@@ -89,6 +89,8 @@ void EffectSceneTransitionToSubMenu::MakeTransitionEffect() {
             .Join(Tweens::AnchoredMove(tiles->center, {0, away}, _duration).SetEase(Ease::InBack));
     }
 }
+
+void EffectSceneTransitionToSubMenu::LoadScene() const { SceneLoaderFactory::GetInstance().Load(_loadSceneType); }
 
 void MainMenuImageTouchSwitcher::AddListener() {
     ListenWhileEnabled<SceneStartEffect::OnStartSceneCompleted>(&ImageTouchSwitcher::EnableTouch);

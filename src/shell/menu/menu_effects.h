@@ -17,11 +17,12 @@ public:
 
     static void Describe(Type<SceneStartEffect>& type);
 
+    void MakeTransitionEffect();
+    /// Announces the end, and disables this component: a scene has one entrance.
+    void EndEffect();
+
 private:
     void OnEnabled() override;
-
-    void MakeTransitionEffect();
-    void EndEffect();
 
     Handle<ScrollList> _scrollList;
     float _duration = 0;
@@ -33,12 +34,13 @@ class EffectSceneTransitionToSubMenu final : public Component {
 public:
     static void Describe(Type<EffectSceneTransitionToSubMenu>& type);
 
+    void MakeTransitionEffect();
+    void LoadScene() const;
+
 private:
     static constexpr float ParentButtonTargetPosition = 250;
 
     void OnEnabled() override;
-
-    void MakeTransitionEffect();
 
     Handle<ScrollList> _scrollList;
     Handle<RectTransform> _parentButton;

@@ -1,25 +1,17 @@
 #include "shell/menu/scenery.h"
 
+#include "foundation/transform_extension.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/graphics/sprite_renderer.h"
 
 namespace Morwick {
 
-namespace {
-
-void SetWorldX(SceneObject& object, float x) {
-    const Vec3 position = object.Position();
-    object.SetPosition({x, position.y, position.z});
-}
-
-}  // namespace
-
 void CameraMover::Describe(Type<CameraMover>& type) {
     type.Field("_content", &CameraMover::_content).Field("_camera", &CameraMover::_camera);
 }
 
-void CameraMover::OnFixedUpdate() { SetWorldX(*_camera, -_content->Position().x); }
+void CameraMover::OnFixedUpdate() { TransformExtension::SetX(*_camera, -_content->Position().x); }
 
 void ParallaxEffector::Describe(Type<ParallaxEffector>& type) {
     type.Field("_content", &ParallaxEffector::_content).Field("_parallaxEffect", &ParallaxEffector::_parallaxEffect);
@@ -32,7 +24,7 @@ void ParallaxEffector::OnStart() {
 
 void ParallaxEffector::OnFixedUpdate() {
     const float contentX = _content->Position().x;
-    SetWorldX(Object(), contentX * _parallaxEffect + _startPos);
+    TransformExtension::SetX(Object(), contentX * _parallaxEffect + _startPos);
 
     const float lag = contentX * (1 - _parallaxEffect);
     if (lag > _startPos + _length) {

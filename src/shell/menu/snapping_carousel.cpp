@@ -12,6 +12,12 @@
 
 namespace Morwick {
 
+namespace {
+
+constexpr float CaptionFadeSeconds = 0.1F;
+
+}  // namespace
+
 void CategoryIDData::Describe(Type<CategoryIDData>& type) {
     type.Field("_type", &CategoryIDData::categoryType).Field("_id", &CategoryIDData::id);
 }
@@ -33,10 +39,7 @@ void ScrollClick::HandleClick() const {
     SceneLoaderFactory::GetInstance().Load(SceneType::Submenu);
 }
 
-void LogSenderScroll::OnEnabled() {
-    ListenWhileEnabled<ScrollClick::OnCentralIconClick>(
-        [](const std::string& category) { Analytics::LogEvent(category + " content"); });
-}
+void LogSenderScroll::IconClick(const std::string& nameOfCategory) { Analytics::LogEvent(nameOfCategory + " content"); }
 
 void HorizontalScrollLerp::Describe(Type<HorizontalScrollLerp>& type) {
     type.Base<ScrollView>()
@@ -52,20 +55,18 @@ void HorizontalScrollLerp::Describe(Type<HorizontalScrollLerp>& type) {
 }
 
 void HorizontalScrollLerp::OnCreated() {
-    ScrollView::OnCreated();
     if (_categoryID) _beginID = _categoryID->GetIDByCategoryType(CategoryData::Instance().categoryType);
     for (int id = 0; const auto& item : _itemIDs) item->SetID(id++);
 }
 
 void HorizontalScrollLerp::OnStart() {
-    ScrollView::OnStart();
-    if (_shouldScale) FitScalesToScreen();
+    if (_shouldScale) GetScreenSize();
     LerpByContentID(_beginID);
 }
 
-void HorizontalScrollLerp::FitScalesToScreen() {
+void HorizontalScrollLerp::GetScreenSize() {
     constexpr float ReferenceAspect = ReferenceWidth / ReferenceHeight;
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float aspect = Screen::Aspect();
     _minScale = aspect < 2 ? 1 : 0.9F;
     _maxScale = aspect < ReferenceAspect ? ReferenceAspect / aspect : aspect < 2 ? 1.2F : 1;
 }
@@ -79,22 +80,26 @@ void HorizontalScrollLerp::LerpByContentID(int id) {
 void HorizontalScrollLerp::LerpByContentID(int id, std::function<void()> completeAction) {
     const SceneObject* item = TargetReturner(id);
     if (!item) return;
-    StopMovement();
     _lastIndex = id;
+    const float toPointer = _pointer->Object().Position().x - item->Position().x;
+    AutoLerp(GetContent().Object().Position().x + toPointer, std::move(completeAction));
+    ScaleOthers();
+}
 
-    SceneObject& content = GetContent().Object();
-    const float target = _pointer->Object().Position().x - item->Position().x + content.Position().x;
+void HorizontalScrollLerp::AutoLerp(float targetPositionX, std::function<void()> completeAction) {
+    StopMovement();
     _lerpTweener.Kill();
-    _lerpTweener = Tweens::MoveX(content, target, SnapSeconds).OnComplete(*this, [this, completeAction] {
+    _lerpTweener = Tweens::MoveX(GetContent().Object(), targetPositionX, SnapSeconds);
+    _lerpTweener.OnComplete(*this, [this, then = std::move(completeAction)] {
         StopMovement();
         OnItemSelectionChanged.Raise(_lastIndex);
         OnScrollEnded.Raise(_lastIndex);
-        if (completeAction) completeAction();
+        if (then) then();
     });
-    if (_shouldScale) ScaleOthers();
 }
 
 void HorizontalScrollLerp::ScaleOthers() const {
+    if (!_shouldScale) return;
     for (int id = 0; const auto& item : _itemIDs) {
         const float scale = id++ == _lastIndex ? _maxScale : _minScale;
         Tweens::Scale(item->Object(), {scale, scale, 1}, SnapSeconds);
@@ -141,15 +146,18 @@ void ScrollTextFixer::Describe(Type<ScrollTextFixer>& type) {
 }
 
 void ScrollTextFixer::OnEnabled() {
-    constexpr float FadeSeconds = 0.1F;
-    ListenWhileEnabled(_scroll->OnBeginScroll, [this] {
-        for (const auto& text : _texts) Tweens::Fade(*text, 0, FadeSeconds);
-    });
-    ListenWhileEnabled(_scroll->OnScrollEnded, [this](int id) { Tweens::Fade(*_texts.at(id), 1, FadeSeconds); });
+    ListenWhileEnabled(_scroll->OnBeginScroll, &ScrollTextFixer::DisableFades);
+    ListenWhileEnabled(_scroll->OnScrollEnded, &ScrollTextFixer::ActivateThisText);
 }
 
-void ScrollLerpSoundPlayer::OnEnabled() {
-    ListenWhileEnabled(_scroll->OnScrollEnded, [] { UISoundPlayerExtension::Play(SoundType::ScrollUp); });
+void ScrollTextFixer::DisableFades() const {
+    for (const auto& text : _texts) Tweens::Fade(*text, 0, CaptionFadeSeconds);
 }
+
+void ScrollTextFixer::ActivateThisText(int id) const { Tweens::Fade(*_texts.at(id), 1, CaptionFadeSeconds); }
+
+void ScrollLerpSoundPlayer::PlaySound() { UISoundPlayerExtension::Play(SoundType::ScrollUp); }
+
+void ScrollLerpSoundPlayer::OnEnabled() { ListenWhileEnabled(_scroll->OnScrollEnded, &PlaySound); }
 
 }  // namespace Morwick

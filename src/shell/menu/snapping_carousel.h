@@ -54,7 +54,11 @@ private:
 
 /// Logs an analytics event for each category that a `ScrollClick` opens.
 class LogSenderScroll final : public Component {
-    void OnEnabled() override;
+public:
+    static void IconClick(const std::string& nameOfCategory);
+
+private:
+    void OnEnabled() override { ListenWhileEnabled<ScrollClick::OnCentralIconClick>(&IconClick); }
 };
 
 /// A scroll view in which every drag steps one item on, cyclically, and snaps it to a marker. It starts on the current
@@ -74,6 +78,15 @@ public:
     void PreviousHero() { StepBy(-1); }
     void LerpFree() { StopMovement(); }
 
+    /// Null, and logged, for an unknown item.
+    SceneObject* TargetReturner(int id) const;
+    /// Moves the content to an x of the world, and then reports the selected item.
+    void AutoLerp(float targetPositionX, std::function<void()> completeAction);
+    /// Grows the selected item and shrinks the rest, if items are scaled at all.
+    void ScaleOthers() const;
+    /// Chooses the two scales for the screen's shape.
+    void GetScreenSize();
+
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
@@ -90,11 +103,7 @@ private:
     void OnCreated() override;
     void OnStart() override;
 
-    /// Null, and logged, for an unknown item.
-    SceneObject* TargetReturner(int id) const;
     void StepBy(int step);
-    void FitScalesToScreen();
-    void ScaleOthers() const;
 
     Handle<RectTransform> _pointer;
     std::vector<Handle<ScrollIDContainer>> _itemIDs;
@@ -113,6 +122,9 @@ class ScrollTextFixer final : public Component {
 public:
     static void Describe(Type<ScrollTextFixer>& type);
 
+    void DisableFades() const;
+    void ActivateThisText(int id) const;
+
 private:
     void OnEnabled() override;
 
@@ -124,6 +136,8 @@ private:
 class ScrollLerpSoundPlayer final : public Component {
 public:
     static void Describe(Type<ScrollLerpSoundPlayer>& type) { type.Field("_scroll", &ScrollLerpSoundPlayer::_scroll); }
+
+    static void PlaySound();
 
 private:
     void OnEnabled() override;

@@ -63,7 +63,7 @@ void BaseSwipeSimulation::OnCreated() {
 }
 
 void BaseSwipeSimulation::OnUpdate() {
-    if (_glide.framesLeft <= 0) return;
+    if (!_glide.IsRunning()) return;
     if (_listType == MenuComponentsListType::Finite) StopListWhenReachEnd();
     const Vec2 step = _glide.Advance(_componentSlidingSpeedFactor, _componentSlidingFrames,
                                      [this] { return FindDeltaPositionToCenter(); });
@@ -74,15 +74,14 @@ void BaseSwipeSimulation::OnBeginDrag(PointerEvent& event) {
     if (_swipeMode != SwipeMode::Drag) return;
     _numberOfInputFrames = 0;
     _startInputPosition = ScreenToCanvasSpace(event.position);
-    _glide.framesLeft = 0;
+    _glide.Stop();
 }
 
 void BaseSwipeSimulation::OnDrag(PointerEvent& event) {
     if (_swipeMode != SwipeMode::Drag) return;
     ++_numberOfInputFrames;
     _deltaInputPosition = ScreenToCanvasSpace(event.delta);
-    _glide.distanceLeft = _deltaInputPosition;
-    _glide.framesLeft = 1;
+    _glide.Start(_deltaInputPosition, 1);
 }
 
 void BaseSwipeSimulation::OnEndDrag(PointerEvent& event) {
@@ -91,19 +90,17 @@ void BaseSwipeSimulation::OnEndDrag(PointerEvent& event) {
 }
 
 void BaseSwipeSimulation::Release(bool fast) {
-    _glide.distanceLeft = _deltaInputPosition * (fast ? FastSliderFactor : 1);
-    _glide.framesLeft = _componentSlidingFrames / (fast ? 2 : _useAlignMiddle ? 4 : 1);
-    if (_useAlignMiddle) _glide.thenCenter = true;
+    const int slowFrames = _useAlignMiddle ? _componentSlidingFrames / 4 : _componentSlidingFrames;
+    _glide.Start(_deltaInputPosition * (fast ? Glide::FastSliderFactor : 1),
+                 fast ? _componentSlidingFrames / 2 : slowFrames);
+    if (_useAlignMiddle) _glide.CenterAfterwards();
 }
 
 void BaseSwipeSimulation::SetUnitMove(int unit) {
     _glide.Extend(_unit * static_cast<float>(unit), _componentSlidingFrames);
 }
 
-void BaseSwipeSimulation::SetSlidingToCenter() {
-    _glide.distanceLeft = FindDeltaPositionToCenter();
-    _glide.framesLeft = _componentSlidingFrames;
-}
+void BaseSwipeSimulation::SetSlidingToCenter() { _glide.Start(FindDeltaPositionToCenter(), _componentSlidingFrames); }
 
 Vec2 BaseSwipeSimulation::ScreenToCanvasSpace(Vec2 screen) const { return screen / _canvas->ScaleFactor(); }
 
@@ -125,10 +122,10 @@ Vec2 HorizontalSwipeSimulation::FindDeltaPositionToCenter() const {
 }
 
 void HorizontalSwipeSimulation::StopListWhenReachEnd() {
-    float& distance = _glide.distanceLeft.x;
+    const float distance = _glide.DistanceLeft().x;
     if ((_numberOfUpperDisabledBoxes >= CenterIndex() && distance > 0) ||
         (_numberOfLowerDisabledBoxes >= CenterIndex() && distance < 0)) {
-        distance = FindDeltaPositionToCenter().x;
+        _glide.SetDistanceLeft({FindDeltaPositionToCenter().x, _glide.DistanceLeft().y});
     }
 }
 
@@ -163,27 +160,45 @@ void BaseMenuComponent::InitialContent() {
 }
 
 void BaseMenuComponent::UpdateState(Vec2 delta) {
+    Vec3 position = Object().LocalPosition();
+    position[_axis] += delta[_axis];
+    Object().SetLocalPosition(position);
+    CheckOneDimensionBoundary();
+    CalculateOneDimensionPosition();
+    UpdateSize(GetPositionRelativeToCenterCoefficent(_list->_upperBound[_axis], Object().LocalPosition()[_axis]));
+}
+
+void BaseMenuComponent::CheckOneDimensionBoundary() {
     const float unit = _list->_unit[_axis];
     const float bound = _list->_upperBound[_axis];
-    float along = Object().LocalPosition()[_axis] + delta[_axis];
-    if (std::abs(along) > bound - 0.3F * unit) {
-        if (along * _direction < 0) {
-            UpdateToNextContent();
-        } else {
-            UpdateToLastContent();
-        }
-        along -= std::copysign(2 * bound - unit, along);
-    }
+    Vec3 position = Object().LocalPosition();
+    const float along = position[_axis];
+    if (std::abs(along) <= bound - 0.3F * unit) return;
 
+    position[_axis] -= std::copysign(2 * bound - unit, along);
+    Object().SetLocalPosition(position);
+    if (along * _direction < 0) {
+        UpdateToNextContent();
+    } else {
+        UpdateToLastContent();
+    }
+}
+
+void BaseMenuComponent::CalculateOneDimensionPosition() const {
     const int across = 1 - _axis;
     Vec3 position = Object().LocalPosition();
-    position[_axis] = along;
-    position[across] = _list->_canvasCenter[across] * _list->_listCurvature *
-                       (_list->_positionAdjust + std::cos(along / bound * std::numbers::pi_v<float> / 2));
+    const float arc = std::cos(position[_axis] / _list->_upperBound[_axis] * std::numbers::pi_v<float> / 2);
+    position[across] = _list->_canvasCenter[across] * _list->_listCurvature * (_list->_positionAdjust + arc);
     Object().SetLocalPosition(position);
+}
 
-    const float closeness = Closeness(bound, along);
+float BaseMenuComponent::GetPositionRelativeToCenterCoefficent(float smallestAt, float targetValue) const {
+    const float closeness = Closeness(smallestAt, targetValue);
     OnClosestCoefficientChange.Raise(closeness);
+    return closeness;
+}
+
+void BaseMenuComponent::UpdateSize(float closeness) const {
     Object().SetLocalScale(_initialLocalScale * (_list->_centerComponentScaleRatio * closeness + 1));
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu/carousel.h"
+#include "runtime/input/pointer_event.h"
+#include "runtime/scene/component.h"
+#include "shell/menu/glide.h"
 
 // A fixed set of boxes on a curve that shows a longer or endless sequence of contents: a box that leaves one end
 // comes in at the other with the next content. Distances are canvas units, and glides count frames.
@@ -12,6 +14,7 @@ namespace Morwick {
 
 class BaseMenuComponent;
 class Button;
+class Canvas;
 
 enum class SwipeMode { Drag, Button };
 enum class MenuComponentsListType { Loop, Finite };
@@ -49,6 +52,7 @@ public:
     void MoveOneUnitDown() { SetUnitMove(-1); }
     void SetUnitMove(int unit);
     void SetSlidingToCenter();
+    Vec2 ScreenToCanvasSpace(Vec2 screen) const;
 
     Vec2 CanvasCenterPointPosition() const { return _canvasCenter; }
     /// The spacing of the boxes.
@@ -77,13 +81,10 @@ protected:
 private:
     friend class BaseMenuComponent;
 
-    static constexpr float FastSliderFactor = 5;
-
     void OnCreated() override;
     void OnUpdate() override;
 
     void Release(bool fast);
-    Vec2 ScreenToCanvasSpace(Vec2 screen) const;
 
     bool _useAlignMiddle = false;
     MenuComponentsListType _listType = MenuComponentsListType::Loop;
@@ -122,6 +123,13 @@ public:
 
     /// Moves the box, takes it round to the other end if it has left the list, and scales it.
     void UpdateState(Vec2 delta);
+    /// These take the content that follows the previous box's, or precedes the next box's.
+    void UpdateToNextContent();
+    void UpdateToLastContent();
+
+    /// The box's closeness to the centre, which is also announced.
+    float GetPositionRelativeToCenterCoefficent(float smallestAt, float targetValue) const;
+    void UpdateSize(float closeness) const;
 
     /// Carries the box's closeness to the centre, from 0 to 1.
     Event<float> OnClosestCoefficientChange;
@@ -137,8 +145,10 @@ private:
 
     void InitialPosition();
     void InitialContent();
-    void UpdateToNextContent();
-    void UpdateToLastContent();
+    /// Takes a box that has left one end round to the other.
+    void CheckOneDimensionBoundary();
+    /// Puts the box on the curve.
+    void CalculateOneDimensionPosition() const;
     /// Shows the box, or hides it beyond an end of a finite list, and keeps the counts of hidden boxes.
     void Reenter(bool shown, int& hiddenWhereItLeft, int& hiddenWhereItEnters);
 

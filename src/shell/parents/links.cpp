@@ -29,6 +29,8 @@ void LogAction(const std::string& area, const std::string& action) {
 
 void OpenPromotedAppPage() { OpenUrl(IsAndroid ? Links().appLinkAndroidMorwick : Links().appLinkiOSMorwick); }
 
+float PromotionScale() { return std::min(Constants::normalWidth / Constants::normalHeight / Screen::Aspect(), 1.0F); }
+
 void WebLinksOpener::Describe(Type<WebLinksOpener>& type) {
     type.Method("OpenReadOurBlog", &OpenReadOurBlog)
         .Method("OpenFAQ", &OpenFAQ)
@@ -62,6 +64,7 @@ void PlayStoreOpener::OpenPlayStore() {
 void MoreAppsOpener::Describe(Type<MoreAppsOpener>& type) {
     type.Field("_moreAppShort", &MoreAppsOpener::_moreAppShort)
         .Field("_moreAppTall", &MoreAppsOpener::_moreAppTall)
+        .Field("_maxScale", &MoreAppsOpener::_maxScale)
         .Method("InstallClick", &MoreAppsOpener::InstallClick);
 }
 
@@ -71,10 +74,9 @@ void MoreAppsOpener::InstallClick() {
 }
 
 void MoreAppsOpener::OnStart() {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const bool isTall = aspect < 1.5F;
-    const float scale =
-        isTall ? 4.0F / 3 / aspect : std::min(Constants::normalWidth / Constants::normalHeight / aspect, 1.0F);
+    const bool isTall = Screen::Aspect() < 1.5F;
+    float scale = isTall ? 4.0F / 3 / Screen::Aspect() : PromotionScale();
+    if (_maxScale) scale = std::min(scale, *_maxScale);
     _bigScale = {scale, scale, 1};
 
     SceneObject& panel = isTall ? *_moreAppTall : *_moreAppShort;

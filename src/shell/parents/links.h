@@ -11,6 +11,9 @@ void LogAction(const std::string& area, const std::string& action);
 /// Opens the store page of the maker's other app.
 void OpenPromotedAppPage();
 
+/// 1, or less on a screen that is wider than the reference.
+float PromotionScale();
+
 /// Gives the parents' zone a method to bind for each web link. Each logs its use first.
 class WebLinksOpener final : public Component {
 public:
@@ -51,6 +54,7 @@ private:
 
     Handle<SceneObject> _moreAppShort;
     Handle<SceneObject> _moreAppTall;
+    std::optional<float> _maxScale;  ///< For a layout that has no room for the tall panel to grow.
     Vec3 _bigScale{1};
 };
 

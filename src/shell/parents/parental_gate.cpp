@@ -14,12 +14,6 @@
 
 namespace Morwick {
 
-namespace {
-
-struct NumberClickedSignal : Signal<int> {};
-
-}  // namespace
-
 void ParentalGateInstantiaters::InstantiateParentalGate(std::function<void()> onSuccess) {
     if (_pGate) return;
     const char* name = IsLandscapeScreeOrientation() ? "ParentalGateHorizontal" : "ParentalGateVertical";
@@ -84,14 +78,12 @@ void ParentalGateCreator::ClearClickingButtons() {
 }
 
 void ParentalGateCreator::OnEnabled() {
-    ListenWhileEnabled(NumberChooser::OnNumberClicked(), &ParentalGateCreator::CheckTheNumber);
+    ListenWhileEnabled<NumberChooser::OnNumberClicked>(&ParentalGateCreator::CheckTheNumber);
 }
 
 void NumberChooser::Describe(Type<NumberChooser>& type) {
     type.Field("_clickedImage", &NumberChooser::_clickedImage).Field("_number", &NumberChooser::_number);
 }
-
-Event<int>& NumberChooser::OnNumberClicked() { return SignalOf<NumberClickedSignal>(); }
 
 void NumberChooser::OnCreated() { _button = Get<Button>(); }
 

@@ -60,12 +60,12 @@ private:
 /// One digit button of a gate.
 class NumberChooser final : public Component {
 public:
+    /// Carries the digit of whichever button was tapped.
+    struct OnNumberClicked : Signal<int> {};
+
     static void Describe(Type<NumberChooser>& type);
 
-    /// Shared by all digit buttons.
-    static Event<int>& OnNumberClicked();
-
-    void SendClickedNumber() const { OnNumberClicked().Raise(_number); }
+    void SendClickedNumber() const { Dispatch<OnNumberClicked>(_number); }
 
 private:
     void OnCreated() override;

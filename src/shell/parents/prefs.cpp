@@ -1,34 +1,12 @@
 #include "shell/parents/prefs.h"
 
 #include "foundation/constants.h"
-#include "runtime/core/errors.h"
 #include "runtime/core/per_run.h"
-#include "storage/prefs.h"
+#include "storage/saved_prefs.h"
 
 namespace Morwick {
 
 namespace {
-
-/// A preference file that is saved at every change.
-class SavedPrefs {
-public:
-    explicit SavedPrefs(const char* id) : _data(Prefs::Load(id)) {}
-
-    int Int(const char* key, int fallback = 0) const { return _data.Get(key, fallback); }
-    bool Bool(const char* key) const { return _data.Get(key, false); }
-
-    /// A full disk must not stop a game's ending or a prompt's closing; the next save tries again.
-    void Set(const char* key, Value value) {
-        _data.Set(key, std::move(value));
-        Save();
-    }
-    void Save() {
-        RunGuarded("Saving preferences", [this] { _data.Save(); });
-    }
-
-private:
-    Prefs::Data _data;
-};
 
 struct SkillFile : SavedPrefs {
     SkillFile() : SavedPrefs("SkillPrefs") {}

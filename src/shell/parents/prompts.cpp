@@ -1,10 +1,7 @@
 #include "shell/parents/prompts.h"
 
-#include <algorithm>
-
 #include "foundation/constants.h"
 #include "foundation/utility.h"
-#include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/template.h"
@@ -129,8 +126,7 @@ void MoreAppDisplayer::InstallClick() {
 }
 
 void MoreAppDisplayer::OnStart() {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float scale = std::min(Constants::normalWidth / Constants::normalHeight / aspect, 1.0F);
+    const float scale = PromotionScale();
     _bigScale = {scale, scale, 1};
 
     if (!_moreApp || SessionPrefs::MainMenuOpen()) return;

@@ -5,13 +5,6 @@
 
 namespace Morwick {
 
-namespace {
-
-struct PopupAppearedSignal : Signal<> {};
-struct AllPopupsClosedSignal : Signal<> {};
-
-}  // namespace
-
 void BasePopup::Describe(Type<BasePopup>& type) {
     type.Field("_raycastObstacleObject", &BasePopup::_raycastObstacleObject)
         .Field("_hidePosition", &BasePopup::_hidePosition)
@@ -80,19 +73,16 @@ void BasePopup::HoldInput(bool hold) {
     if (_eventSystem) _eventSystem->SetEnabled(!hold);
 }
 
-Event<>& PopupCollection::OnPopupAppeared() { return SignalOf<PopupAppearedSignal>(); }
-Event<>& PopupCollection::OnAllPopupsClosed() { return SignalOf<AllPopupsClosedSignal>(); }
-
 void PopupCollection::AddPopup(BasePopup& popup) {
     std::erase(_popUps, nullptr);
     _popUps.emplace_back(popup);
-    if (_popUps.size() == 1) OnPopupAppeared().Raise();
+    if (_popUps.size() == 1) Dispatch<OnPopupAppeared>();
 }
 
 void PopupCollection::RemoveLastPopup() {
     std::erase(_popUps, nullptr);
     if (!_popUps.empty()) _popUps.pop_back();
-    if (_popUps.empty()) OnAllPopupsClosed().Raise();
+    if (_popUps.empty()) Dispatch<OnAllPopupsClosed>();
 }
 
 void PopupCollection::HideAllPopups() {
@@ -101,7 +91,7 @@ void PopupCollection::HideAllPopups() {
         _popUps.pop_back();
         if (top) top->HideFromPopupCollection();
     }
-    OnAllPopupsClosed().Raise();
+    Dispatch<OnAllPopupsClosed>();
 }
 
 }  // namespace Morwick

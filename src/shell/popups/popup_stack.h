@@ -52,9 +52,9 @@ private:
 class PopupCollection final : public Singleton<PopupCollection> {
 public:
     /// When the stack gets its first entry.
-    static Event<>& OnPopupAppeared();
+    struct OnPopupAppeared : Signal<> {};
     /// When a removal leaves the stack empty, even if it was empty before.
-    static Event<>& OnAllPopupsClosed();
+    struct OnAllPopupsClosed : Signal<> {};
 
     void AddPopup(BasePopup& popup);
     void RemoveLastPopup();

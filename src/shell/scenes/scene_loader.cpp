@@ -17,6 +17,7 @@ public:
     SceneLoader();
 
     bool IsLoading() const override { return _isLoading; }
+    Lifetime TargetSceneLifetime() const override { return _targetSceneLifetime; }
     void LoadPreviousScene() override;
     void Load(SceneType scene) override;
     void ReloadCurrentScene() override;

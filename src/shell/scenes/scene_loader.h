@@ -4,6 +4,8 @@
 
 namespace Morwick {
 
+class Lifetime;
+
 /// Switches scenes: first to the transition scene, then, once the target's pre-loading tasks are done, to the target.
 /// A request answers at once, and is dropped while a switch runs. A switch that fails is logged, and the loader goes
 /// back to the scene it came from.
@@ -11,6 +13,8 @@ struct ISceneLoader {
     virtual ~ISceneLoader() = default;
 
     virtual bool IsLoading() const = 0;
+    /// That of the latest new target, which its pre-loading tasks are given; eternal before the first switch.
+    virtual Lifetime TargetSceneLifetime() const = 0;
     /// The history holds two scenes, so going back twice returns to the start. Throws before the first switch.
     virtual void LoadPreviousScene() = 0;
     virtual void Load(SceneType scene) = 0;
