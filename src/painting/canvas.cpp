@@ -191,13 +191,15 @@ void CanvasController::Save() {
     if (!IsReady()) return;
     PendingSave::Finish();
     const auto picture = std::make_shared<const Pixels>(ExportResultImage());
-    PerRun<PendingSave>().writing = Workers::Run([picture, path = SaveFilePath()] {
-        try {
-            Platform::WriteFile(path, picture->EncodeJpg(SaveQuality));
-        } catch (const Platform::FileError& error) {
-            Log::Error("The painting can't be saved: {}", error.what());
-        }
-    });
+    PerRun<PendingSave>().writing = Workers::Run([picture, path = SaveFilePath()] { WritePainting(*picture, path); });
+}
+
+void CanvasController::WritePainting(const Pixels& picture, const std::string& path) {
+    try {
+        Platform::WriteFile(path, picture.EncodeJpg(SaveQuality));
+    } catch (const Platform::FileError& error) {
+        Log::Error("The painting can't be saved: {}", error.what());
+    }
 }
 
 Pixels CanvasController::ExportResultImage() const {

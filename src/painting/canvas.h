@@ -32,6 +32,8 @@ public:
     void SaveChangesToDisk();
     /// The painting with the outline over it.
     Pixels ExportResultImage() const;
+    /// Replaces the file in one step, or logs why it can't. Safe on any thread.
+    static void WritePainting(const Pixels& picture, const std::string& path);
     static std::string SaveDirectory();
     std::string SaveFilePath() const;
 

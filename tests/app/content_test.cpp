@@ -1,7 +1,13 @@
 #include "runtime/scene/content.h"
 
+#include <map>
+
 #include "assets/asset_reference.h"
+#include "drive/games.h"
+#include "games/framework/game_data.h"
 #include "platform/files.h"
+#include "runtime/graphics/sprite.h"
+#include "shell/scenes/scene_info.h"
 #include "support/scene_test.h"
 
 namespace Morwick {
@@ -29,6 +35,28 @@ TEST_F(BuiltContent, EverySceneTemplateAndAssetLoads) {
         }
     }
     EXPECT_THAT(AssetReference::FindUnknownKeys(), testing::IsEmpty());
+}
+
+TEST_F(BuiltContent, EverySceneTypeHasItsRowAndItsScene) {
+    OpenContent();
+    for (const auto& [name, value] : EnumTableOf<SceneType>().entries) {
+        if (const auto scene = static_cast<SceneType>(value); scene != SceneType::None) {
+            EXPECT_NO_THROW(EXPECT_EQ(SceneInfoFactory::GetInstance().GetSceneName(scene), name)) << name;
+            EXPECT_TRUE(Content::FindEntry(fmt::format("scenes/{}", name))) << name;
+        }
+    }
+}
+
+TEST_F(BuiltContent, EveryGameHasAPlayerAndAnIconOfItsOwn) {
+    OpenContent();
+    std::map<std::string, std::string> gameByPicture;
+    for (const Drive::GameEntry& game : Drive::ListGames()) {
+        EXPECT_NO_THROW(Drive::Player::For(game)) << game.id;
+        const Asset<Sprite> icon = Content::Load<BaseGameData>(game.id)->GameIcon();
+        ASSERT_TRUE(icon) << game.id;
+        const std::string picture = Platform::ReadFile(Content::FindEntry(icon->Name())->path).value();
+        EXPECT_EQ(gameByPicture.emplace(picture, game.id).first->second, game.id);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "drive/monkey.h"
 #include "drive/script.h"
 #include "runtime/graphics/pixels.h"
 #include "runtime/scene/content.h"
@@ -44,6 +45,21 @@ TEST_F(Script, FailuresNameTheirLineAndALoggedErrorIsOne) {
 
     Log::Error("broken");
     EXPECT_THAT([&] { RunFrames(); }, ThrowsMessage<Drive::Failure>(HasSubstr("broken")));
+}
+
+TEST(Monkey, ASeedReplaysExactly) {
+    const auto run = [](std::uint64_t seed) {
+        Drive::Driver driver;
+        return Drive::RunMonkey(driver, {seed, 2, Drive::ListGames()}).ToTable();
+    };
+    const std::string first = run(1);
+    EXPECT_EQ(run(1), first);
+    EXPECT_NE(run(2), first);
+}
+
+TEST_F(Script, AScreenWithoutAWayBackFailsTheReturnToTheMenu) {
+    Start("Door");
+    EXPECT_THAT([&] { Drive::ReturnToMenu(*this); }, ThrowsMessage<Drive::Failure>(HasSubstr("no longer be reached")));
 }
 
 }  // namespace

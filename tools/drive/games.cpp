@@ -11,6 +11,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/scene/content.h"
 #include "runtime/text/label.h"
+#include "runtime/widgets/button.h"
 #include "shell/menu/game_list.h"
 #include "shell/parents/parental_gate.h"
 #include "shell/scenes/scene_loader.h"
@@ -72,6 +73,19 @@ void ScrollTo(Driver& driver, const SceneObject& tile) {
     }
 }
 
+bool IsMenuOpen() {
+    return Scenes::ActiveName() == "MainMenu" && !SceneLoaderFactory::GetInstance().IsLoading() &&
+           IsReachable(At("Parents"));
+}
+
+void TapWayOut(Driver& driver) {
+    for (const auto& button : Scenes::FindAll<Button>()) {
+        const std::string& name = button->Object().Name();
+        const bool leadsOut = name.ends_with("Back") || name == "Close" || name == "Later";
+        if (leadsOut && IsReachable(button->Object())) return driver.Tap(*button);
+    }
+}
+
 }  // namespace
 
 Player::Player(const std::vector<std::string>& definitionClasses, Play play) {
@@ -105,6 +119,19 @@ GameEntry FindGame(const std::string& id) {
     return *found;
 }
 
+void ReturnToMenu(Driver& driver) {
+    constexpr float LookSeconds = 0.25F;
+    constexpr int MostLooks = 240;
+    // A tap just before may have begun a switch that doesn't show yet.
+    constexpr int CalmLooks = 6;
+    for (int looks = 0, calm = 0; calm < CalmLooks; ++looks) {
+        Require(looks < MostLooks, "The main menu can no longer be reached");
+        calm = IsMenuOpen() ? calm + 1 : 0;
+        if (calm == 0) TapWayOut(driver);
+        driver.Wait(LookSeconds);
+    }
+}
+
 void PassGate(Driver& driver) {
     driver.WaitUntilTappable("Key 1");
     const auto& gate = *Scenes::Find<ParentalGateCreator>();
@@ -129,7 +156,7 @@ void OpenCategory(Driver& driver, const std::string& category) {
     WaitUntilSettled(driver, "Submenu");
 }
 
-void OpenGame(Driver& driver, const GameEntry& game) {
+void TapTile(Driver& driver, const GameEntry& game) {
     if (Scenes::ActiveName() == "Submenu") {
         WaitUntilSettled(driver, "Submenu");
     } else {
@@ -139,14 +166,17 @@ void OpenGame(Driver& driver, const GameEntry& game) {
     const auto tiles = Scenes::FindAll<GameViewItem>();
     const auto tile = std::ranges::find(tiles, game.id, [](const auto& item) { return item->Game()->Id(); });
     Require(tile != tiles.end(), "The list has no tile for " + game.id);
-    const Asset<BaseGameData> definition = (*tile)->Game();
     ScrollTo(driver, (*tile)->Object());
     driver.WaitUntilTappable((*tile)->Object());
 
     PerRun<Endings>().count = 0;
     driver.Tap(**tile);
+}
+
+void OpenGame(Driver& driver, const GameEntry& game) {
+    TapTile(driver, game);
     driver.WaitForScene(game.scene);
-    Require(SharedData<BaseGameData>::Data() == definition, "The tile of " + game.id + " opened another game");
+    Require(SharedData<BaseGameData>::Data()->Id() == game.id, "The tile of " + game.id + " opened another game");
 }
 
 bool HasGameEnded() { return PerRun<Endings>().count > 0; }

@@ -41,11 +41,15 @@ std::vector<GameEntry> ListGames();
 /// Throws `Failure` for an unknown id.
 GameEntry FindGame(const std::string& id);
 
+/// From wherever a started app is, by the buttons that lead back, until the main menu is up and uncovered.
+void ReturnToMenu(Driver& driver);
 /// Waits for the parental gate, and answers its question.
 void PassGate(Driver& driver);
 /// From a started app, through the menu, until the category's list is up.
 void OpenCategory(Driver& driver, const std::string& category);
-/// From a started app or from the game's list, until the game's scene has run a frame.
+/// From a started app or from the game's list.
+void TapTile(Driver& driver, const GameEntry& game);
+/// The same, until the game's scene has run a frame.
 void OpenGame(Driver& driver, const GameEntry& game);
 /// Whether the game that `OpenGame` opened last has begun its ending.
 bool HasGameEnded();

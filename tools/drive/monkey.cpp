@@ -1,13 +1,9 @@
 #include "drive/monkey.h"
 
-#include <algorithm>
-
 #include "drive/toddler.h"
 #include "games/framework/game_loader.h"
 #include "games/framework/signals.h"
 #include "runtime/graphics/graphics.h"
-#include "runtime/widgets/button.h"
-#include "shell/scenes/scene_loader.h"
 
 namespace Morwick::Drive {
 
@@ -31,7 +27,7 @@ public:
         try {
             StartApp();
             while (Seconds() < _options.minutes * 60) MakeRound();
-            ReturnToMenu();
+            TakeOver();
             _driver.Quit();
         } catch (const std::exception& error) {
             throw Failure(fmt::format("Seed {}, at {:.2f} s, in {} (last game: {}): {}", _options.seed, Seconds(),
@@ -55,7 +51,7 @@ private:
                 _driver.NewRun();
                 StartApp();
             }
-            ReturnToMenu();
+            TakeOver();
             const auto visit = visits.begin() + _dice.Below(visits.size());
             (*visit)();
             visits.erase(visit);
@@ -104,30 +100,9 @@ private:
         for (const float end = Seconds() + _dice.Between(0.2F, 1) * mostSeconds; Seconds() < end;) _toddler.MakeMove();
     }
 
-    void ReturnToMenu() {
-        constexpr float Patience = 60;
-        constexpr float CalmSeconds = 1.5F;
+    void TakeOver() {
         _toddler.LiftFingers();
-        const float end = Seconds() + Patience;
-        for (float busyAt = Seconds(); Seconds() < busyAt + CalmSeconds; _driver.Wait(0.25F)) {
-            if (IsMenuOpen()) continue;
-            Require(Seconds() < end, "The main menu can no longer be reached");
-            busyAt = Seconds();
-            TapWayOut();
-        }
-    }
-
-    static bool IsMenuOpen() {
-        return Scenes::ActiveName() == "MainMenu" && !SceneLoaderFactory::GetInstance().IsLoading() &&
-               IsReachable(At("Parents"));
-    }
-
-    void TapWayOut() {
-        for (const auto& button : Scenes::FindAll<Button>()) {
-            const std::string& name = button->Object().Name();
-            if ((name.ends_with("Back") || name == "Close" || name == "Later") && IsReachable(button->Object()))
-                return _driver.Tap(*button);
-        }
+        ReturnToMenu(_driver);
     }
 
     void OnFrame() {

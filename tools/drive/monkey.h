@@ -21,12 +21,9 @@ struct MonkeyReport {
         int visits = 0;
         int endings = 0;
         int unaidedEndings = 0;  ///< Of games in which the toddler made every move.
-
-        bool operator==(const Row&) const = default;
     };
 
     std::string ToTable() const;
-    bool operator==(const MonkeyReport&) const = default;
 
     std::map<std::string, Row> rows;
     std::size_t digest = 0;  ///< Of every clip and the frame in which it began: the same for an exact replay.

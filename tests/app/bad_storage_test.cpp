@@ -1,0 +1,189 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "drive/games.h"
+#include "drive/toddler.h"
+#include "painting/canvas.h"
+#include "runtime/graphics/pixels.h"
+#include "runtime/services/folders.h"
+#include "runtime/services/settings_store.h"
+#include "shell/parents/prefs.h"
+#include "support/app_test.h"
+#include "support/scene_test.h"
+
+namespace Morwick {
+namespace {
+
+namespace fs = std::filesystem;
+using Tintora::CanvasController;
+
+constexpr auto Skill = StatisticSkillType::Drawing;
+
+/// Each kind of save stores a number, which a child process counts up until it is killed.
+class Kills : public SceneTest {
+protected:
+    struct Store {
+        const char* name;
+        int (*read)();
+        void (*write)(int number);
+    };
+
+    static std::string PaintingPath() { return CanvasController::SaveDirectory() + "/page.jpg"; }
+
+    /// A painting's number is its width.
+    static constexpr Store Stores[] = {
+        {"skill", [] { return SkillPrefs::GetSkill(Skill); }, [](int number) { SkillPrefs::SetSkill(Skill, number); }},
+        {"setting", [] { return SettingsStore::GetInt("n"); }, [](int number) { SettingsStore::SetInt("n", number); }},
+        {"painting", [] { return Pixels::FromFile(PaintingPath()).Size().x; },
+         [](int number) { CanvasController::WritePainting(Pixels(Vec2i(number, 16)), PaintingPath()); }}};
+
+    /// Answers the last number that the child reported as saved.
+    static int SaveUntilKilled(const Store& store, int microseconds) {
+        int number = store.read();
+        int reports[2];
+        Drive::Require(pipe(reports) == 0, "Can't make a pipe");
+        const pid_t child = fork();
+        Drive::Require(child >= 0, "Can't start a process");
+        if (child == 0) {
+            do store.write(++number);
+            while (write(reports[1], &number, sizeof number) > 0);
+            _exit(1);
+        }
+        close(reports[1]);
+        // After its first report the child does nothing but save.
+        EXPECT_GT(read(reports[0], &number, sizeof number), 0);
+        usleep(microseconds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(reports[0], &number, sizeof number) > 0) {
+        }
+        close(reports[0]);
+        return number;
+    }
+};
+
+TEST_F(Kills, AtRandomMomentsOfSavingLoseNothing) {
+    SkillPrefs::SetSkill(StatisticSkillType::Reading, 7);
+    SettingsStore::SetString("earlier", "kept");
+    for (const Store& store : Stores) store.write(1);
+
+    Drive::Dice dice(1);
+    for (int round = 0; round < 200; ++round) {
+        const Store& store = Stores[round % std::size(Stores)];
+        const int saved = SaveUntilKilled(store, dice.Below(3000));
+        Restart();
+        ASSERT_THAT(store.read(), testing::AnyOf(saved, saved + 1)) << store.name << ", round " << round;
+        ASSERT_EQ(SkillPrefs::GetSkill(StatisticSkillType::Reading), 7);
+        ASSERT_EQ(SettingsStore::GetString("earlier"), "kept");
+    }
+}
+
+/// Makes a folder unwritable, for the superuser too: this thread and its new ones give up overriding permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path) : _path(std::move(path)) { SetWritable(false); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { SetWritable(true); }
+
+private:
+    void SetWritable(bool writable) const {
+        const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+        fs::permissions(_path, fs::perms::owner_write, change);
+        for (const auto& entry : fs::recursive_directory_iterator(_path)) {
+            fs::permissions(entry, fs::perms::owner_write, change);
+        }
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, sets);
+        sets[0].effective = sets[0].permitted & ~(writable ? 0U : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        syscall(SYS_capset, &header, sets);
+    }
+
+    std::string _path;
+};
+
+/// The data folder of a family that has finished a game and a painting, and has put off the rate prompt.
+class UsedDataFolder : public AppTest {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    UsedDataFolder() {
+        for (const Drive::GameEntry& game : Drive::ListGames()) {
+            if (game.definitionClass == "ColoringPageConfig") _painting = game;
+        }
+        Start();
+        Finish(_painting);
+        Finish(_game);
+        TapWhenReady("Back");
+        TapWhenReady("Later");
+        Quit();
+        _files = ReadFiles();
+    }
+
+    void Finish(const Drive::GameEntry& game) {
+        Drive::ReturnToMenu(*this);
+        Drive::OpenGame(*this, game);
+        Drive::PlayOpenGame(*this, game);
+        WaitUntil("the ending", Drive::HasGameEnded);
+        WaitForScene("Submenu");
+    }
+
+    Files ReadFiles() const {
+        Files files;
+        for (const auto& entry : fs::recursive_directory_iterator(_data)) {
+            if (entry.is_regular_file()) files[entry.path()] = Platform::ReadFile(entry.path()).value();
+        }
+        return files;
+    }
+
+    const std::string _data = Folders::PersistentData();
+    const Drive::GameEntry _game = Drive::FindGame("phonics-a");
+    Drive::GameEntry _painting;
+    Files _files;
+};
+
+TEST_F(UsedDataFolder, WithEachFileDamagedInTurnTheAppPlaysAndKeepsTheOthers) {
+    for (const char* name : {"settings.json", "prefs-SkillPrefs.txt", ".jpg"}) {
+        ASSERT_THAT(_files, testing::Contains(testing::Key(testing::EndsWith(name))));
+    }
+    Drive::Dice dice(1);
+    for (const auto& [path, bytes] : _files) {
+        std::string noise = bytes;
+        for (char& byte : noise) byte = static_cast<char>(dice.Below(256));
+        AllowError(path);
+
+        for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(), noise}) {
+            SCOPED_TRACE(fmt::format("{} with {} of its {} bytes", path, damaged.size(), bytes.size()));
+            fs::remove_all(_data);
+            for (const auto& file : _files) Platform::WriteFile(file.first, file.first == path ? damaged : file.second);
+
+            NewRun();
+            Start();
+            ASSERT_NO_THROW(Finish(path.ends_with(".jpg") ? _painting : _game));
+            EXPECT_TRUE(SkillPrefs::GetSkill(Skill) > 0 || path.ends_with("SkillPrefs.txt"));
+            Quit();
+        }
+    }
+}
+
+TEST_F(UsedDataFolder, WhileItIsReadOnlyTheAppPlaysAndSaysWhatItCannotSave) {
+    const ReadOnlyFolder readOnly(_data);
+    AllowError(_data);
+    NewRun();
+    Start();
+    Finish(_painting);
+    Finish(Drive::FindGame("phonics-b"));
+    Quit();
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::Contains(testing::HasSubstr("The painting can't be saved")));
+    EXPECT_TRUE(ReadFiles() == _files);
+}
+
+}  // namespace
+}  // namespace Morwick
