@@ -81,7 +81,7 @@ bool IsMenuOpen() {
 void TapWayOut(Driver& driver) {
     for (const auto& button : Scenes::FindAll<Button>()) {
         const std::string& name = button->Object().Name();
-        const bool leadsOut = name.ends_with("Back") || name == "Close" || name == "Later";
+        const bool leadsOut = name.ends_with("Back") || name == "Close" || name == "Later" || name == "Complete";
         if (leadsOut && IsReachable(button->Object())) return driver.Tap(*button);
     }
 }
