@@ -14,7 +14,8 @@ void PimbleInvoker::Describe(Type<PimbleInvoker>& type) {
         .Field("_particles", &PimbleInvoker::_particles)
         .Field("_duration", &PimbleInvoker::_duration)
         .Field("_pimbleAnimator", &PimbleInvoker::_pimbleAnimator)
-        .Field("_taskExplanation", &PimbleInvoker::_taskExplanation);
+        .Field("_taskExplanation", &PimbleInvoker::_taskExplanation)
+        .Field("_successor", &PimbleInvoker::_successor);
 }
 
 void PimbleInvoker::OnEnabled() {
@@ -26,11 +27,13 @@ void PimbleInvoker::OnEnabled() {
 void PimbleInvoker::TaskPlay() {
     _pimble->SetActive(true);
     _pimbleAnimator->Play(_taskExplanation);
+    if (_successor && !_hasGone) _successor->SetLocalScale(Vec3(0));
 }
 
 void PimbleInvoker::TaskEnd() {
     if (std::exchange(_hasGone, true)) return;
     _particles->PlayParticles();
+    if (_successor) Tweens::Scale(*_successor, 1.0F, _duration);
     Tweens::Scale(*_pimbleParent, 0.0F, _duration).OnComplete(*this, [this] {
         _pimble->SetActive(false);
         _pimbleParent->SetLocalScale(Vec3(1));

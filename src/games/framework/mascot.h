@@ -28,6 +28,7 @@ private:
     float _duration = 0.2F;
     Handle<Animator> _pimbleAnimator;
     std::string _taskExplanation = "PimbleTaskSaying";
+    Handle<SceneObject> _successor;  ///< Grows from nothing as the mascot leaves. May be absent.
 
     bool _hasGone = false;
 };

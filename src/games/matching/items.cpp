@@ -24,12 +24,19 @@ void ObjectMatchingItem::Describe(Type<ObjectMatchingItem>& type) {
 void ItemSlot::Describe(Type<ItemSlot>& type) {
     type.Base<BaseDropHandler>()
         .Field("_dropTransform", &ItemSlot::_dropTransform)
-        .Field("_canDropMultiple", &ItemSlot::_canDropMultiple);
+        .Field("_canDropMultiple", &ItemSlot::_canDropMultiple)
+        .Field("_dropStep", &ItemSlot::_dropStep);
 }
 
 void ItemSlot::Setup(std::string id, std::string value) {
     _id = std::move(id);
     _value = std::move(value);
+}
+
+Vec3 ItemSlot::Position() const {
+    // The item that asks is held already.
+    const float earlier = std::max(static_cast<float>(DroppedObjects().size()) - 1, 0.0F);
+    return _dropTransform->ToWorld(Vec3(_dropStep * earlier, 0));
 }
 
 bool ItemSlot::CanDrop(IDroppable& droppable) {

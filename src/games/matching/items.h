@@ -66,7 +66,7 @@ public:
     const std::string& Id() const override { return _id; }
     const std::string& Value() const override { return _value; }
     SceneObject& Transform() const override { return *_dropTransform; }
-    Vec3 Position() const override { return _dropTransform->Position(); }
+    Vec3 Position() const override;
 
 protected:
     bool CanDrop(IDroppable& droppable) override;
@@ -78,6 +78,7 @@ protected:
 private:
     Handle<SceneObject> _dropTransform;
     bool _canDropMultiple = false;
+    Vec2 _dropStep{};  ///< From one held item to the next, so that they don't hide each other. In local units.
 };
 
 /// A slot whose `_id` and `_value` are written in the scene. Items lie under the slot itself.

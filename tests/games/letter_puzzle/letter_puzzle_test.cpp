@@ -72,10 +72,10 @@ TEST_F(LetterPuzzleTest, TheLetterSaysItselfAndEachPictureWhatItIsForAndTheLastS
     EXPECT_TRUE(Drive::HasGameEnded());
 }
 
-TEST_F(LetterPuzzleTest, AnItemIsPlacedFromWithinOneUnitAndOtherwiseReturnsWithANo) {
+TEST_F(LetterPuzzleTest, AnItemIsPlacedFromAnywhereOnItsOutlineAndOtherwiseReturnsWithANo) {
     Open();
     const Vec2 sizeInPanel = At("Content/Item").GetRect().Size();
-    SceneObject& item = DropItem(1.005F);
+    SceneObject& item = DropItem(1.61F);
     EXPECT_EQ(At("Watching Pimble").Get<Animator>().CurrentState().name, "No");
     EXPECT_EQ(item.Get<Canvas>().SortingLayer(), "Drag");
     EXPECT_FALSE(Drive::IsReachable(item));
@@ -83,7 +83,7 @@ TEST_F(LetterPuzzleTest, AnItemIsPlacedFromWithinOneUnitAndOtherwiseReturnsWithA
     EXPECT_EQ(item.Parent(), &At("Plaster/Content"));
     EXPECT_EQ(item.GetRect().Size(), sizeInPanel);
 
-    DropItem(0.99F);
+    DropItem(1.59F);
     Wait(0.15F);
     const SceneObject& place = At("Board/Place 0");
     EXPECT_THAT(place.Children(), ElementsAre(&item)) << "The outline is gone";
