@@ -3,6 +3,7 @@
 #include <set>
 
 #include "assets/asset_platform.h"
+#include "foundation/annotations.h"
 #include "runtime/scene/content.h"
 
 namespace Morwick {
@@ -38,6 +39,16 @@ std::vector<std::string> AssetReference::FindUnknownKeys() {
         if (!Content::FindEntry(key)) unknown.push_back(key);
     }
     return unknown;
+}
+
+void AssetReferenceID::Describe(Type<AssetReferenceID>& type) {
+    type.Field("_id", &AssetReferenceID::_id);
+    Annotations::Add(type, "_id", UniqueIDAttribute{UniqueIDType::AssetReferenceGUID});
+}
+
+void AssetGuid::Describe(Type<AssetGuid>& type) {
+    type.Field("_id", &AssetGuid::_id);
+    Annotations::Add(type, "_id", UniqueIDAttribute{UniqueIDType::AssetGUID});
 }
 
 AssetReference Detail::ReadAssetReference(const Data& data) {

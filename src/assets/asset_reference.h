@@ -82,7 +82,7 @@ struct Codec<LabelReference> {
 /// An asset's key as plain text.
 class AssetReferenceID {
 public:
-    static void Describe(Type<AssetReferenceID>& type) { type.Field("_id", &AssetReferenceID::_id); }
+    static void Describe(Type<AssetReferenceID>& type);
 
     const std::string& ID() const { return _id; }
     const std::string& Value() const { return _id; }
@@ -91,6 +91,15 @@ private:
     std::string _id;
 };
 
-using AssetGuid = AssetReferenceID;
+/// An asset's own identifier as plain text.
+class AssetGuid {
+public:
+    static void Describe(Type<AssetGuid>& type);
+
+    const std::string& ID() const { return _id; }
+
+private:
+    std::string _id;
+};
 
 }  // namespace Morwick

@@ -87,6 +87,9 @@ class ObjectReference : public AssetReference {
 public:
     using AssetReference::AssetReference;
 
+    /// For authoring tools: any object may be assigned to such a reference, but no bare path.
+    static bool ValidateAsset(const Tracked& /*object*/) { return true; }
+    static bool ValidateAsset(std::string_view /*path*/) { return false; }
     /// Instances of the template are untouched.
     static void ReleaseInstance(const AssetHandle& load) { load.Release(); }
 };
@@ -131,6 +134,9 @@ struct IAssetReleaser {
 };
 
 enum class ReleaserType { None, Scene };
+
+/// Makes no kind of releaser: lifetimes release the app's assets.
+namespace AssetReleaserFactory {}
 
 }  // namespace Morwick
 

@@ -1,5 +1,6 @@
 #include "assets/draggable_objects.h"
 
+#include "assets/asset_annotations.h"
 #include "assets/asset_loading.h"
 #include "assets/catalog.h"
 #include "platform/log.h"
@@ -7,26 +8,14 @@
 namespace Morwick {
 namespace {
 
-constexpr const char* CatalogName = "Draggable Objects";
-
-Task<std::shared_ptr<DraggableObjectModel>> CreateModel(DraggableObjectInitializationModel entry) {
-    std::vector<Task<>> tasks;
-    const auto picture = AssetLoadingExtension::ToAssetRef<Sprite>(entry.PictureAsset(), tasks);
-    const auto sound = AssetLoadingExtension::ToAssetRef<AudioClip>(entry.SoundAsset(), tasks);
-    co_await WhenAll(tasks);
-    if (!picture || !sound) {
-        throw ContentError(fmt::format("The draggable object '{}' has no {}", entry.DraggableObjectId(),
-                                       picture ? "sound" : "picture"));
-    }
-    co_return std::make_shared<DraggableObjectModel>(entry.DraggableObjectId(), picture->Value(), sound->Value());
-}
+using DraggableObjectsCollection::PATH;
 
 struct DraggableCatalog : Catalog<DraggableObjectInitializationModel, DraggableObjectModel> {
-    DraggableCatalog() : Catalog(CatalogName, CreateModel) {
-        if (const auto asset = Content::Find<DraggableObjectCollectionInitialization>(CatalogName)) {
+    DraggableCatalog() : Catalog(PATH, DraggableObjectModelFactory::Create) {
+        if (const auto asset = Content::Find<DraggableObjectCollectionInitialization>(PATH)) {
             for (const auto& entry : asset->DraggableObjects()) Add(entry.DraggableObjectId(), entry);
         } else {
-            Log::Warning("Resouce with {} doesn't exist!", CatalogName);
+            Log::Warning("Resouce with {} doesn't exist!", PATH);
         }
     }
 };
@@ -43,6 +32,11 @@ void DraggableObjectCollectionInitialization::Describe(Type<DraggableObjectColle
     type.Field("_draggableObjects", &DraggableObjectCollectionInitialization::_draggableObjects);
 }
 
+void Draggable::DraggableItem::Describe(Type<DraggableItem>& type) {
+    type.Field("_draggableObjectsId", &DraggableItem::_id);
+    Annotations::Add(type, "_draggableObjectsId", DraggableObjectAttribute());
+}
+
 DraggableObjectModel::DraggableObjectModel(std::string name, AssetWrapper<Sprite> picture,
                                            AssetWrapper<AudioClip> sound)
     : _name(std::move(name)),
@@ -53,6 +47,19 @@ void DraggableObjectModel::Dispose() {
     _loadedPictureAssetWrapper.Dispose();
     _loadedSoundAssetWrapper.Dispose();
     DraggableObjectsCollection::Remove(*this);  // Last, because the cache may be this model's only owner.
+}
+
+Task<std::shared_ptr<DraggableObjectModel>> DraggableObjectModelFactory::Create(
+    DraggableObjectInitializationModel entry) {
+    std::vector<Task<>> tasks;
+    const auto picture = AssetLoadingExtension::ToAssetRef<Sprite>(entry.PictureAsset(), tasks);
+    const auto sound = AssetLoadingExtension::ToAssetRef<AudioClip>(entry.SoundAsset(), tasks);
+    co_await WhenAll(tasks);
+    if (!picture || !sound) {
+        throw ContentError(fmt::format("The draggable object '{}' has no {}", entry.DraggableObjectId(),
+                                       picture ? "sound" : "picture"));
+    }
+    co_return std::make_shared<DraggableObjectModel>(entry.DraggableObjectId(), picture->Value(), sound->Value());
 }
 
 namespace DraggableObjectsCollection {

@@ -46,7 +46,7 @@ namespace Draggable {
 /// How a puzzle's content names a draggable object.
 class DraggableItem {
 public:
-    static void Describe(Type<DraggableItem>& type) { type.Field("_draggableObjectsId", &DraggableItem::_id); }
+    static void Describe(Type<DraggableItem>& type);
 
     DraggableItem() = default;
     explicit DraggableItem(std::string id) : _id(std::move(id)) {}
@@ -79,8 +79,18 @@ private:
     AssetWrapper<AudioClip> _loadedSoundAssetWrapper;
 };
 
+namespace DraggableObjectModelFactory {
+/// Loads both assets, and leaves the catalog's cache alone. Fails with `ContentError` for an entry that lacks one.
+Task<std::shared_ptr<DraggableObjectModel>> Create(DraggableObjectInitializationModel entry);
+}  // namespace DraggableObjectModelFactory
+
+/// Stands for a draggable object's spoken description, of which nothing is kept.
+struct DraggableLoadedSoundDescriptionModel {};
+
 /// The draggable objects by their case-sensitive ids. Without its asset the catalog warns and is empty.
 namespace DraggableObjectsCollection {
+
+inline constexpr const char* PATH = "Draggable Objects";
 
 /// Holds null once its task is done when the catalog lacks the id.
 using Box = Ref<std::shared_ptr<DraggableObjectModel>>;
@@ -100,3 +110,10 @@ void Remove(const DraggableObjectModel& model);
 }  // namespace DraggableObjectsCollection
 
 }  // namespace Morwick
+
+template <>
+struct std::hash<Morwick::DraggableObjectInitializationModel> {
+    std::size_t operator()(const Morwick::DraggableObjectInitializationModel& entry) const {
+        return std::hash<std::string>()(entry.DraggableObjectId());
+    }
+};

@@ -1,25 +1,24 @@
 #include "assets/sound_descriptions.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "assets/asset_loading.h"
 #include "assets/catalog.h"
+#include "foundation/letters.h"
+#include "foundation/utility.h"
 
 namespace Morwick {
 namespace {
 
-constexpr const char* CatalogName = "Sound description";
+using SoundDescriptionCollection::PATH;
 
 Task<std::shared_ptr<SoundDescriptionLoadedModel>> CreateModel(DescriptionSoundKeyValuePair entry) {
-    auto sound = co_await AssetStorage::LoadWrapperAsync<AudioClip>(entry.Sound());
-    co_return std::make_shared<SoundDescriptionLoadedModel>(entry.Description(), std::move(sound));
+    return SoundDescriptionLoadedModelFactory::CreateAsync(entry.Description(), entry.Sound());
 }
 
 struct SoundCatalog : Catalog<DescriptionSoundKeyValuePair, SoundDescriptionLoadedModel> {
-    SoundCatalog() : Catalog(CatalogName, CreateModel) {
-        const auto asset = Content::Find<DescriptionSoundCollectionInitialization>(CatalogName);
+    SoundCatalog() : Catalog(PATH, CreateModel) {
+        const auto asset = Content::Find<DescriptionSoundCollectionInitialization>(PATH);
         if (!asset) return;
         for (const auto& entry : asset->ListOfDescriptionSoundPairs()) Add(entry.Description(), entry);
     }
@@ -33,8 +32,7 @@ void DescriptionSoundKeyValuePair::Describe(Type<DescriptionSoundKeyValuePair>& 
 }
 
 bool DescriptionSoundKeyValuePair::operator==(const DescriptionSoundKeyValuePair& other) const {
-    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    return std::ranges::equal(_description, other._description, {}, upper, upper);
+    return LetterCase::ToUpper(_description) == LetterCase::ToUpper(other._description);
 }
 
 void DescriptionSoundByTypeCollectionWrapper::Describe(Type<DescriptionSoundByTypeCollectionWrapper>& type) {
@@ -56,6 +54,12 @@ std::vector<DescriptionSoundKeyValuePair> DescriptionSoundCollectionInitializati
 void SoundDescriptionLoadedModel::Dispose() {
     _loadedSoundAssetWrapper.Dispose();
     SoundDescriptionCollection::Remove(*this);  // Last, because the cache may be this model's only owner.
+}
+
+Task<std::shared_ptr<SoundDescriptionLoadedModel>> SoundDescriptionLoadedModelFactory::CreateAsync(
+    std::string description, AssetReference soundAsset) {
+    auto sound = co_await AssetStorage::LoadWrapperAsync<AudioClip>(soundAsset);
+    co_return std::make_shared<SoundDescriptionLoadedModel>(std::move(description), std::move(sound));
 }
 
 namespace SoundDescriptionCollection {
@@ -82,8 +86,7 @@ std::vector<Box> WrapSoundAssetToLoad(std::vector<Task<>>& tasks, const std::vec
 }
 
 std::vector<Box> PrepareSequenceOfDigitSounds(std::vector<Task<>>& tasks, std::string_view lastNumber) {
-    int last = 0;
-    if (std::from_chars(lastNumber.begin(), lastNumber.end(), last).ptr != lastNumber.end()) return {};
+    const int last = Utility::TryParseInt(lastNumber).value_or(0);
     std::vector<std::string> descriptions;
     for (int i = 0; i < last; ++i) descriptions.push_back(std::to_string(i + 1));
     return WrapSoundAssetToLoad(tasks, descriptions);

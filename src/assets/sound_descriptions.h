@@ -72,8 +72,15 @@ private:
     AssetWrapper<AudioClip> _loadedSoundAssetWrapper;
 };
 
+namespace SoundDescriptionLoadedModelFactory {
+/// Loads the clip, and leaves the catalog's cache alone.
+Task<std::shared_ptr<SoundDescriptionLoadedModel>> CreateAsync(std::string description, AssetReference soundAsset);
+}  // namespace SoundDescriptionLoadedModelFactory
+
 /// The spoken clips by their case-sensitive descriptions. Without its asset the catalog is empty.
 namespace SoundDescriptionCollection {
+
+inline constexpr const char* PATH = "Sound description";
 
 /// Holds null once its task is done when the catalog lacks the description.
 using Box = Ref<std::shared_ptr<SoundDescriptionLoadedModel>>;

@@ -1,36 +1,35 @@
 #include "foundation/content_data.h"
 
-#include <cctype>
-
 #include "foundation/sequences.h"
 #include "foundation/unique_random.h"
 #include "foundation/utility.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/scene_object.h"
 #include "runtime/services/localization.h"
+#include "runtime/text/words.h"
 
 namespace Morwick {
 
-namespace {
+int AlphabetData::GetLetterId(char32_t letter) const {
+    return EnumerableExtensions::IndexOf(_letters, LetterCase::ToUpper(letter));
+}
 
-char ToUpper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
+int AlphabetData::GetLetterId(std::string_view letter) const {
+    return letter.empty() ? 0 : GetLetterId(DecodeUtf8(letter).front());
+}
 
-}  // namespace
-
-int AlphabetData::GetLetterId(char letter) const { return EnumerableExtensions::IndexOf(_letters, ToUpper(letter)); }
-
-std::vector<char> AlphabetData::GetRange(int startIndex, int count) const {
+std::vector<char32_t> AlphabetData::GetRange(int startIndex, int count) const {
     if (startIndex < 0 || count < 0 || count > std::ssize(_letters) - startIndex) {
         throw ArgumentError("The range lies outside the alphabet");
     }
     return {_letters.begin() + startIndex, _letters.begin() + startIndex + count};
 }
 
-std::vector<char> AlphabetData::GetBetweenLetters(char letter, int count) const {
+std::vector<char32_t> AlphabetData::GetBetweenLetters(char32_t letter, int count) const {
     UniqueRandom positions(0, std::max(count - 1, GetLetterId(letter)));
-    std::vector<char> letters;
+    std::vector<char32_t> letters;
     for (int drawn = 0; drawn < count; ++drawn) letters.push_back(_letters.at(positions.Next()));
-    const char wanted = ToUpper(letter);
+    const char32_t wanted = LetterCase::ToUpper(letter);
     if (EnumerableExtensions::IndexOf(letters, wanted) < 0) letters.at(Random::IndexIn(letters)) = wanted;
     return letters;
 }

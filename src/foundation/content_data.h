@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/letters.h"
 #include "runtime/core/reflection.h"
 
 namespace Morwick {
@@ -12,21 +13,21 @@ class AlphabetData final : public Resource {
 public:
     static void Describe(Type<AlphabetData>& type) { type.Field("_letters", &AlphabetData::_letters); }
 
-    const std::vector<char>& Letters() const { return _letters; }
+    const std::vector<char32_t>& Letters() const { return _letters; }
 
     /// The position of a letter of either case, or -1.
-    int GetLetterId(char letter) const;
+    int GetLetterId(char32_t letter) const;
     /// That of a text's first letter; 0 for an empty text.
-    int GetLetterId(std::string_view letter) const { return letter.empty() ? 0 : GetLetterId(letter.front()); }
+    int GetLetterId(std::string_view letter) const;
     /// Throws `ArgumentError` unless the range lies inside the alphabet.
-    std::vector<char> GetRange(int startIndex, int count) const;
+    std::vector<char32_t> GetRange(int startIndex, int count) const;
 
     /// `count` different letters in random order, `letter` among them. They come from no further on than `letter`, or
     /// than the first `count`. Throws `std::out_of_range` unless `count` is from 1 to the alphabet's length.
-    std::vector<char> GetBetweenLetters(char letter, int count) const;
+    std::vector<char32_t> GetBetweenLetters(char32_t letter, int count) const;
 
 private:
-    std::vector<char> _letters;
+    std::vector<char32_t> _letters;
 };
 
 /// The term under which each number is written out.
@@ -104,3 +105,8 @@ private:
 };
 
 }  // namespace Morwick
+
+template <>
+struct std::hash<Morwick::Tag> {
+    std::size_t operator()(const Morwick::Tag& tag) const { return std::hash<std::string>()(tag.Value()); }
+};

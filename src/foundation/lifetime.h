@@ -15,6 +15,11 @@ struct ILifetime {
     virtual ~ILifetime() = default;
     /// An action that is added after the end is kept and never run.
     virtual void Add(Action action) const = 0;
+    /// Holds the object until the end, and then calls its `Dispose`.
+    template <class Disposable>
+    void Add(std::shared_ptr<Disposable> disposable) const {
+        Add(disposable ? Action([disposable] { disposable->Dispose(); }) : Action());
+    }
     /// Runs `subscribe` now and `unsubscribe` at the end.
     virtual void AddBracket(const Action& subscribe, Action unsubscribe) const = 0;
 };
@@ -35,15 +40,18 @@ public:
     static Lifetime Eternal() { return {}; }
     static std::shared_ptr<LifetimeDefinition> DefineDependant(const Lifetime& parent);
 
+    using ILifetime::Add;
     void Add(Action action) const override;
     void AddBracket(const Action& subscribe, Action unsubscribe) const override;
-    /// Holds `object` until the end, which is also how to have something disposed of then.
+    /// Holds `object` until the end.
     void KeepAlive(std::shared_ptr<const void> object) const;
 
     bool IsTerminated() const;
     bool operator==(const Lifetime& other) const { return _myDefinition == other._myDefinition; }
 
 private:
+    friend struct std::hash<Lifetime>;
+
     std::shared_ptr<LifetimeDefinition> _myDefinition;
 };
 
@@ -66,6 +74,7 @@ public:
     /// One whose parent has ended already is, in effect, a root.
     static std::shared_ptr<LifetimeDefinition> DefineDependant(const OuterLifetime& outerLifetime);
 
+    using ILifetime::Add;
     void Add(Action action) const override;
     void AddBracket(const Action& subscribe, Action unsubscribe) const override;
 
@@ -85,3 +94,10 @@ private:
 };
 
 }  // namespace Morwick
+
+template <>
+struct std::hash<Morwick::Lifetime> {
+    std::size_t operator()(const Morwick::Lifetime& lifetime) const {
+        return std::hash<const void*>()(lifetime._myDefinition.get());
+    }
+};

@@ -39,14 +39,18 @@ public:
     constexpr auto operator*(auto whole) const { return PercentageOf(whole); }
     constexpr Percent Multiply(auto factor) const { return Percent(static_cast<float>(PercentageOf(factor))); }
 
-    /// `format` is "P" for a percentage or "F" for the fraction, with the number of decimals or without. Throws
+    /// `format` is a letter, which a number of digits may follow: "P" for the percentage, and for the fraction "F",
+    /// "N" (in groups), "E" (with an exponent) or "G" (as short as may be). Or it is a pattern such as "0.#%": a "0" is
+    /// a digit, a "#" one that is left out when it is a needless zero, and a "%" shows hundredths. Throws
     /// `FormatError` for another. The text has no spaces.
     std::string ToString(std::string_view format = "P", const NumberFormat& culture = NumberFormat::Current()) const;
 
     /// Two that are not a number are equal.
     bool operator==(float other) const;
     bool operator==(const Percent& other) const { return *this == other._value; }
-    std::partial_ordering operator<=>(const Percent& other) const { return _value <=> other._value; }
+    /// Negative, 0 or positive. What is not a number comes first.
+    int CompareTo(const Percent& other) const;
+    std::weak_ordering operator<=>(const Percent& other) const { return CompareTo(other) <=> 0; }
 
 private:
     float _value;
@@ -66,3 +70,8 @@ inline constexpr Percent Percent::NinetyPercent{0.9F};
 inline constexpr Percent Percent::OneHundredPercent{1.0F};
 
 }  // namespace Morwick
+
+template <>
+struct std::hash<Morwick::Percent> {
+    std::size_t operator()(const Morwick::Percent& percent) const { return std::hash<float>()(percent.Value()); }
+};

@@ -2,6 +2,11 @@
 
 namespace Morwick {
 
+void* PartOf(const TypeInfo& type, void* object, const TypeInfo& wanted) {
+    if (&type == &wanted) return object;
+    return type.base ? PartOf(*type.base, type.toBase(object), wanted) : nullptr;
+}
+
 void* ReflectionUtils::AddressOfField(DescribedObject object, std::string_view fieldName,
                                       const std::type_info& valueType) {
     const FieldInfo* wanted = GetFieldInfo(object, fieldName);

@@ -25,6 +25,9 @@ struct DescribedObject {
     void* address;
 };
 
+/// The `wanted` part of an object of the class `type`; null unless that is `type` or one of its bases.
+void* PartOf(const TypeInfo& type, void* object, const TypeInfo& wanted);
+
 /// Reaches the described fields of an object by name, private ones included. An unknown name throws `ArgumentError`,
 /// and a value of another type than the field's `InvalidOperationError`.
 namespace ReflectionUtils {

@@ -2,11 +2,17 @@
 
 #include <filesystem>
 
+#include "foundation/annotations.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "runtime/scene/content.h"
 
 namespace Morwick {
+
+void ResourceName::Describe(Type<ResourceName>& type) {
+    type.Field("_name", &ResourceName::_name);
+    Annotations::Add(type, "_name", ResourceNameAttribute());
+}
 
 Task<Asset<Resource>> ResourceRequestExtensions::LoadAsync(const std::string& name) {
     return Content::FindEntry(name) ? Content::LoadResourceAsync(name) : Task<Asset<Resource>>();

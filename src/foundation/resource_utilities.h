@@ -20,7 +20,7 @@ struct ResourceIsNotFoundException : std::runtime_error {
 /// A record that holds the name of an asset.
 class ResourceName {
 public:
-    static void Describe(Type<ResourceName>& type) { type.Field("_name", &ResourceName::_name); }
+    static void Describe(Type<ResourceName>& type);
 
     const std::string& Value() const { return _name; }
 

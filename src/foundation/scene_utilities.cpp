@@ -1,5 +1,6 @@
 #include "foundation/scene_utilities.h"
 
+#include "foundation/annotations.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/ui/canvas.h"
 
@@ -15,6 +16,7 @@ void DontDestroyOnLoad::OnCreated() {
 void CanvasRenderOrderSetter::Describe(Type<CanvasRenderOrderSetter>& type) {
     type.Field("_canvas", &CanvasRenderOrderSetter::_canvas)
         .Field("_sortingLayerId", &CanvasRenderOrderSetter::_sortingLayerId);
+    Annotations::Add(type, "_sortingLayerId", SortingLayerAttribute());
 }
 
 void CanvasRenderOrderSetter::OnStart() { _canvas->SetSortingLayer(_sortingLayerId); }

@@ -156,6 +156,10 @@ bool ScrambledEquals(const std::vector<T>& first, const std::vector<T>& second, 
 
 }  // namespace EnumerableExtensions
 
+namespace Tools {
+namespace EnumerableExtensions = Morwick::EnumerableExtensions;
+}
+
 /// Helpers over linked lists. A node is an iterator, and the list's end stands for no node.
 namespace LinkedListExtension {
 
@@ -189,15 +193,36 @@ T GetValue(const std::list<T>& list, Node<T>& node, bool isNext) {
 
 }  // namespace LinkedListExtension
 
+/// Gives a less-than predicate its three-way form.
+template <class Self, class T>
+struct Comparer {
+    /// Negative when `x` comes first, positive when `y` does, and otherwise 0.
+    int Compare(const T& x, const T& y) const {
+        const auto& isBefore = static_cast<const Self&>(*this);
+        return isBefore(x, y) ? -1 : isBefore(y, x) ? 1 : 0;
+    }
+};
+
 /// Orders priorities from the lowest up.
-using PriorityComparer = std::less<int>;
+struct PriorityComparer : Comparer<PriorityComparer, int> {
+    bool operator()(int x, int y) const { return x < y; }
+};
 
 /// The opposite of another ordering.
-template <class T, class Comparer = std::less<T>>
-struct ReverseComparer {
-    bool operator()(const T& x, const T& y) const { return inner(y, x); }
+template <class T>
+class ReverseComparer : public Comparer<ReverseComparer<T>, T> {
+public:
+    using Less = std::function<bool(const T&, const T&)>;
 
-    Comparer inner{};
+    static ReverseComparer Default() { return Reverse(std::less<T>()); }
+    static ReverseComparer Reverse(Less comparer) { return ReverseComparer(std::move(comparer)); }
+
+    bool operator()(const T& x, const T& y) const { return _inner(y, x); }
+
+private:
+    explicit ReverseComparer(Less inner) : _inner(std::move(inner)) {}
+
+    Less _inner;
 };
 
 }  // namespace Morwick

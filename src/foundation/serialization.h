@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct GenericSerializer {
     /// An empty record changes nothing. Throws `KeyNotFoundError` for a field that another one lacks.
     void SetObjectData(DescribedObject object, const SerializationInfo& info, MapDownContext context = {}) const;
 
+    /// Adds the fields of `type`, which is the object's class or one of its bases, after those of its own bases.
+    void Serialize(DescribedObject object, const TypeInfo& type, SerializationInfo& info) const;
+    /// Reads those same fields. Given an `infoIndex`, it skips the entries that are not named there.
+    void Deserialize(DescribedObject object, const TypeInfo& type, const SerializationInfo& info,
+                     const std::optional<std::set<std::string>>& infoIndex) const;
+    /// Reads just the fields that `type` itself declares, whatever the settings.
+    void Deserialize(DescribedObject object, const TypeInfo& type, const SerializationInfo& info) const;
+
     /// Leaves the fields of the object's own class alone, unless there is a `DerivedType`.
     bool BaseTypesOnly = false;
     /// Leaves the fields of the classes of this name alone.
@@ -31,6 +40,8 @@ struct GenericSerializer {
 struct GenericSurrogateSelector {
     /// None for a plain value, which has a written form of its own.
     std::optional<GenericSerializer> GetSurrogate(const TypeInfo& type) const;
+    void ChainSelector(std::shared_ptr<GenericSurrogateSelector> selector) { NextSelector = std::move(selector); }
+    const std::shared_ptr<GenericSurrogateSelector>& GetNextSelector() const { return NextSelector; }
 
     bool BaseTypesOnly = false;
     const TypeInfo* DerivedType = nullptr;

@@ -21,15 +21,17 @@ bool IsInAreaApproximately(float value, float lowerBound, float upperBound, floa
     return lowerBound - epsilon < value && value < upperBound + epsilon;
 }
 
+std::optional<int> TryParseInt(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
 int TryFindMaxNumber(const std::vector<std::string>& numbers) {
     int max = -1;
-    for (const std::string& number : numbers) {
-        std::string_view text = Trim(number);
-        if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) max = std::max(max, value);
-    }
+    for (const std::string& number : numbers) max = std::max(max, TryParseInt(number).value_or(max));
     return max;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,8 @@ constexpr bool IsNearlyEqual(float self, float number, float epsilon = 0.1F) {
 /// The bounds may come in either order; widened by `epsilon`, they are excluded.
 bool IsInAreaApproximately(float value, float lowerBound, float upperBound, float epsilon = 0.1F);
 
+/// A decimal number that fits an `int`, which may have a sign, and white space round it.
+std::optional<int> TryParseInt(std::string_view text);
 /// The largest of the texts that are whole numbers, and at least -1.
 int TryFindMaxNumber(const std::vector<std::string>& numbers);
 

@@ -14,10 +14,15 @@ namespace Morwick {
 
 namespace Detail {
 
+template <class T>
+concept PointerLike = std::is_pointer_v<T> || requires(const T& value) {
+    value.operator->();
+};
+
 /// True for an empty pointer, asset or handle; a plain value is never absent.
 template <class T>
 bool IsAbsent([[maybe_unused]] const T& value) {
-    if constexpr (std::is_pointer_v<T> || requires { value.operator->(); }) {
+    if constexpr (PointerLike<T>) {
         return !value;
     } else {
         return false;
@@ -78,7 +83,14 @@ public:
     T& Value() const { return *_value; }
     void SetValue(T value) const { *_value = std::move(value); }
     operator const T&() const { return *_value; }
-    std::string ToString() const { return fmt::format("{}", *_value); }
+    /// Of the object itself where the box holds a pointer, and empty for an empty one.
+    std::string ToString() const {
+        if constexpr (Detail::PointerLike<T>) {
+            return *_value ? fmt::format("{}", **_value) : std::string();
+        } else {
+            return fmt::format("{}", *_value);
+        }
+    }
 
 private:
     std::shared_ptr<T> _value = std::make_shared<T>();
@@ -97,8 +109,9 @@ private:
 };
 
 struct AlreadySetException : NamedValueException {
-    explicit AlreadySetException(const std::string& valueName)
-        : NamedValueException(valueName, "The value \"{0}\" has already been set.") {}
+    static constexpr const char* MESSAGE = "The value \"{0}\" has already been set.";
+
+    explicit AlreadySetException(const std::string& valueName) : NamedValueException(valueName, MESSAGE) {}
 };
 
 /// A value that is fixed at construction, and reports any attempt to replace it.
@@ -148,3 +161,10 @@ private:
 };
 
 }  // namespace Morwick
+
+template <class T>
+struct std::hash<Morwick::Maybe<T>> {
+    std::size_t operator()(const Morwick::Maybe<T>& maybe) const {
+        return maybe.HasValue() ? std::hash<T>()(maybe.Value()) : static_cast<std::size_t>(-1);
+    }
+};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/enum_utilities.h"
 #include "platform/log.h"
 #include "runtime/services/settings_store.h"
 #include "storage/codecs/base64.h"
@@ -116,15 +117,25 @@ bool GetBool(const std::string& key, bool defaultValue) {
     return SettingsStore::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
+std::pair<int, int> SplitLong(std::int64_t input) { return {static_cast<int>(input), static_cast<int>(input >> 32)}; }
+
 void SetLong(const std::string& key, std::int64_t value) {
-    SettingsStore::SetInt(key + "_lowBits", static_cast<int>(value));
-    SettingsStore::SetInt(key + "_highBits", static_cast<int>(value >> 32));
+    const auto [low, high] = SplitLong(value);
+    SettingsStore::SetInt(key + "_lowBits", low);
+    SettingsStore::SetInt(key + "_highBits", high);
 }
 
 std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) {
-    const int low = SettingsStore::GetInt(key + "_lowBits", static_cast<int>(defaultValue));
-    const std::int64_t high = SettingsStore::GetInt(key + "_highBits", static_cast<int>(defaultValue >> 32));
-    return high << 32 | static_cast<std::uint32_t>(low);
+    const auto [defaultLow, defaultHigh] = SplitLong(defaultValue);
+    const std::int64_t high = SettingsStore::GetInt(key + "_highBits", defaultHigh);
+    return high << 32 | static_cast<std::uint32_t>(SettingsStore::GetInt(key + "_lowBits", defaultLow));
+}
+
+std::optional<ArrayType> ShowArrayType(const std::string& key) {
+    const std::string text = SettingsStore::GetString(key);
+    const std::string block = Base64::Decode(text.substr(0, text.find('|')));
+    if (block.empty() || !EnumExtension::CanConvertTo<ArrayType>(block.front())) return std::nullopt;
+    return static_cast<ArrayType>(block.front());
 }
 
 bool SetVector2(const std::string& key, Vec2 value) { return SetAsFloats(key, value); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/math.h"
@@ -17,6 +19,8 @@ bool GetBool(const std::string& key, bool defaultValue = false);
 /// Kept as two integers, under the key plus "_lowBits" and "_highBits". A missing half is that of `defaultValue`.
 void SetLong(const std::string& key, std::int64_t value);
 std::int64_t GetLong(const std::string& key, std::int64_t defaultValue = 0);
+/// The low and the high 32 bits.
+std::pair<int, int> SplitLong(std::int64_t input);
 
 // Kept as arrays of floats. The default answers only for a missing key: an unreadable entry gives zero, or no rotation.
 bool SetVector2(const std::string& key, Vec2 value);
@@ -30,6 +34,8 @@ Color GetColor(const std::string& key, Color defaultValue = Color::Clear);
 
 /// The first byte of a stored array.
 enum class ArrayType { Float, Int32, Bool, String, Vector2, Vector3, Quaternion, Color };
+/// That of the stored array; none for a missing key or an unknown type. It logs nothing.
+std::optional<ArrayType> ShowArrayType(const std::string& key);
 
 // An empty array is refused, and so is a string of more than 255 UTF-16 units.
 bool SetFloatArray(const std::string& key, const std::vector<float>& values);

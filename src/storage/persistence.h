@@ -36,7 +36,7 @@ template <class T>
 class FilePersistence : public IPersistence<T> {
 public:
     FilePersistence(std::shared_ptr<const IDataConverter<T>> dataConverter, const std::string& fileName,
-                    const std::string& folderName, const std::string& extension = FilePathExtension::DefaultExtension)
+                    const std::string& folderName, const std::string& extension = FilePathExtension::DEFAULT_EXTENSION)
         : _path(FilePathExtension::GetPath(fileName, extension, folderName)),
           _dataConverter(std::move(dataConverter)) {}
 
@@ -66,7 +66,7 @@ template <class T>
 class FileXmlPersistence final : public FilePersistence<T> {
 public:
     FileXmlPersistence(const std::string& fileName, const std::string& folderName,
-                       const std::string& extension = FilePathExtension::DefaultExtension)
+                       const std::string& extension = FilePathExtension::DEFAULT_EXTENSION)
         : FilePersistence<T>(std::make_shared<XmlConverter<T>>(), fileName, folderName, extension) {}
 };
 

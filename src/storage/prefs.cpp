@@ -70,8 +70,12 @@ void Remove(const std::string& id, const std::string& folderName, bool temporary
     if (!id.empty()) Platform::RemoveFile(GetPath(id, folderName, temporary));
 }
 
+void CheckDirectory(const std::string& baseDirectory, const std::string& folderName) {
+    if (!folderName.empty()) Platform::MakeFolders(baseDirectory + "/" + folderName);
+}
+
 std::string GetPath(const std::string& id, const std::string& folderName, bool temporary) {
-    if (!folderName.empty()) Platform::MakeFolders(BaseFolder(temporary) + "/" + folderName);
+    CheckDirectory(BaseFolder(temporary), folderName);
     return PathOf(id, folderName, temporary);
 }
 

@@ -17,7 +17,7 @@ public:
     /// Reads the file. One that is missing or damaged gives an empty store.
     Data(std::string id, std::string folderName, bool temporary);
 
-    /// The stored value when it is exactly a `T`; otherwise `defaultValue`.
+    /// The stored value when it is a `T`; otherwise `defaultValue`.
     template <class T>
     T Get(const Value& key, T defaultValue) const {
         const Value value = (*this)[key];
@@ -64,9 +64,27 @@ inline Data Load(std::string id, std::string folderName = {}, bool temporary = f
 /// The store "defaults", opened on first use and kept for the run.
 Data& Defaults();
 
+// Shortcuts to that store.
+inline bool HasKey(const Value& key) { return Defaults().HasKey(key); }
+inline Value Get(const Value& key) { return Defaults()[key]; }
+template <class T>
+std::optional<T> Get(const Value& key) {
+    return Defaults().Get<T>(key);
+}
+template <class T>
+T Get(const Value& key, T defaultValue) {
+    return Defaults().Get(key, std::move(defaultValue));
+}
+inline void Set(Value key, Value value) { Defaults().Set(std::move(key), std::move(value)); }
+inline void DeleteKey(const Value& key) { Defaults().DeleteKey(key); }
+inline void DeleteAll() { Defaults().DeleteAll(); }
+inline void Save(bool force = false) { Defaults().Save(force); }
+
 /// Deletes the file. Stores that are open keep their tables.
 void Remove(const std::string& id, const std::string& folderName = {}, bool temporary = false);
 
+/// Makes the folder, unless its name is empty.
+void CheckDirectory(const std::string& baseDirectory, const std::string& folderName);
 /// Also makes the folder.
 std::string GetPath(const std::string& id, const std::string& folderName, bool temporary);
 /// The file's bytes; none when there is no file.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 
 /// Values that outlive a scene but not the run. Nothing here is ever written to storage.
@@ -11,6 +12,20 @@ void Set(const std::string& key, std::any value);
 /// Stores a literal as a `std::string`.
 inline void Set(const std::string& key, const char* text) { Set(key, text ? std::any(std::string(text)) : std::any()); }
 
+/// An object of any class.
+struct SharedObject {
+    std::shared_ptr<void> object;
+    /// Throws the object's address as a pointer to its class, since only a `catch` finds any base at run time.
+    void (*throwAddress)(void* object);
+};
+
+/// Shares an object, which can be read back as its class or as any public base of that.
+template <class T>
+void Set(const std::string& key, std::shared_ptr<T> object) {
+    const SharedObject shared{std::move(object), [](void* address) { throw static_cast<T*>(address); }};
+    Set(key, shared.object ? std::any(shared) : std::any());
+}
+
 /// Null when nothing is stored under the key.
 const std::any* Find(const std::string& key);
 
@@ -19,6 +34,17 @@ template <class T>
 T Get(const std::string& key, T defaultValue) {
     const T* value = std::any_cast<T>(Find(key));
     return value ? *value : defaultValue;
+}
+template <class T>
+std::shared_ptr<T> Get(const std::string& key, std::shared_ptr<T> defaultValue) {
+    const auto* shared = std::any_cast<SharedObject>(Find(key));
+    try {
+        if (shared) shared->throwAddress(shared->object.get());
+    } catch (T* object) {
+        return {shared->object, object};
+    } catch (void*) {  // An object of another class.
+    }
+    return defaultValue;
 }
 inline std::string Get(const std::string& key, const char* defaultValue) { return Get<std::string>(key, defaultValue); }
 

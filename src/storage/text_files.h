@@ -27,7 +27,7 @@ void Remove(const std::string& path);
 
 namespace FilePathExtension {
 
-inline constexpr const char* DefaultExtension = "txt";
+inline constexpr const char* DEFAULT_EXTENSION = "txt";
 
 /// "<data folder>/<folderName>/<fileName>.<extension>"; `folderName` may be empty.
 std::string GetPath(const std::string& fileName, const std::string& extension, const std::string& folderName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/reflection_utilities.h"
 #include "storage/codecs/nesting.h"
 
 namespace Morwick {
@@ -121,6 +122,8 @@ Data ValueToData(const Value& value, Records records) {
 }
 
 }  // namespace
+
+const void* Record::As(const TypeInfo& wanted) const { return type ? PartOf(*type, object.get(), wanted) : nullptr; }
 
 Value Value::ZeroOf(ValueKind kind) {
     if (kind >= ValueKind::Enum) return {};

@@ -37,6 +37,8 @@ struct Record {
     const TypeInfo* type = nullptr;
     std::shared_ptr<void> object;
 
+    /// The object as one of this class; null unless that is its own or one of its bases.
+    const void* As(const TypeInfo& wanted) const;
     bool operator==(const Record&) const = default;
 };
 
@@ -104,7 +106,7 @@ public:
     ValueKind Kind() const { return static_cast<ValueKind>(_held.index()); }
     bool IsNull() const { return Kind() == ValueKind::Null; }
 
-    /// Null unless the value is exactly a `T`.
+    /// Null unless the value is exactly a `T`, or a record of a class derived from `T`.
     template <class T>
     const T* Find() const {
         if constexpr (Detail::PlainValue<T>) {
@@ -114,11 +116,11 @@ public:
             return shared ? shared->get() : nullptr;
         } else {
             const auto* record = std::get_if<Record>(&_held);
-            return record && record->type == &TypeOf<T>() ? static_cast<const T*>(record->object.get()) : nullptr;
+            return record ? static_cast<const T*>(record->As(TypeOf<T>())) : nullptr;
         }
     }
 
-    /// Throws `CastError` unless the value is exactly a `T`.
+    /// Throws `CastError` where `Find` answers null.
     template <class T>
     const T& Get() const {
         if (const T* value = Find<T>()) return *value;

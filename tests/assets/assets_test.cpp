@@ -337,5 +337,24 @@ TEST_F(ContentUpdate, AFailedCheckIsLoggedAndFindsNothing) {
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("No answer")));
 }
 
+TEST_F(CustomReference, ASetterDisposesOfTheItemThatItReplaces) {
+    struct Item final : IAssetItem<int> {
+        void Dispose() override { ++disposals; }
+        int disposals = 0;
+    };
+    struct Frame final : AssetItemSetter<int> {
+        void SetItem() override { shown = _currentItem; }
+        std::shared_ptr<IAssetItem<int>> shown;
+    };
+    const auto first = std::make_shared<Item>();
+    const auto second = std::make_shared<Item>();
+    auto& frame = SceneObject::Create("Frame").Add<Frame>();
+    frame.Set(first);
+    frame.Set(second);
+    EXPECT_EQ(frame.shown, second);
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(second->disposals, 0);
+}
+
 }  // namespace
 }  // namespace Morwick

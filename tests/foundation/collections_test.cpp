@@ -181,5 +181,18 @@ TEST_F(CollectionsTest, EnumerationsGoByTheirNamedMembers) {
     EXPECT_THROW((Caster<int, char>()), TypeNotSupportedException);
 }
 
+TEST_F(CollectionsTest, AReversedComparerAnswersTheOpposite) {
+    EXPECT_LT(PriorityComparer().Compare(1, 2), 0);
+    EXPECT_GT(ReverseComparer<int>::Default().Compare(1, 2), 0);
+    EXPECT_EQ(ReverseComparer<int>::Reverse(PriorityComparer()).Compare(2, 2), 0);
+}
+
+TEST_F(CollectionsTest, ABoxPrintsTheObjectThatItPointsTo) {
+    const Ref<std::shared_ptr<std::string>> box;
+    EXPECT_EQ(box.ToString(), "");
+    box.SetValue(std::make_shared<std::string>("a"));
+    EXPECT_EQ(box.ToString(), "a");
+}
+
 }  // namespace
 }  // namespace Morwick

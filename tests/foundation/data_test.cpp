@@ -1,5 +1,7 @@
+#include <cmath>
 #include <set>
 
+#include "foundation/annotations.h"
 #include "foundation/constants.h"
 #include "foundation/content_data.h"
 #include "foundation/exceptions.h"
@@ -49,6 +51,41 @@ TEST_F(DataTest, RecordsHoldBaseFieldsFirstAndCanBeReadInPart) {
     EXPECT_EQ(read({}, {&TypeOf<Pet>()}), "4 nameless");
 }
 
+TEST_F(DataTest, OneClassOfAnObjectCanBeWrittenAndReadAlone) {
+    const GenericSerializer serializer;
+    const Pet cat{{4}, "Tom"};
+    SerializationInfo base;
+    serializer.Serialize(cat, TypeOf<Animal>(), base);
+    EXPECT_EQ(SerializationExtension::ToJson(base), R"({"Animal+legs":4})");
+    EXPECT_THROW(serializer.Serialize(cat, TypeOf<Tag>(), base), ArgumentError);
+
+    Pet pet;
+    serializer.Deserialize(pet, TypeOf<Pet>(), serializer.GetObjectData(cat));
+    EXPECT_EQ(pet.name, "Tom");
+    EXPECT_EQ(pet.legs, 0);
+}
+
+struct Poster {
+    static void Describe(Type<Poster>& type) {
+        type.Field("id", &Poster::id).Field("title", &Poster::title);
+        Annotations::Add(type, "id", UniqueIDAttribute{UniqueIDType::AssetGUID});
+    }
+    std::string id, title;
+};
+
+struct BigPoster : Poster {
+    static void Describe(Type<BigPoster>& type) { type.Base<Poster>(); }
+};
+
+TEST_F(DataTest, AMarkBelongsToOneFieldAlsoInDerivedClasses) {
+    const auto* mark = Annotations::Find<UniqueIDAttribute>(TypeOf<BigPoster>(), "id");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->type, UniqueIDType::AssetGUID);
+    EXPECT_FALSE(Annotations::Find<UniqueIDAttribute>(TypeOf<Poster>(), "title"));
+    EXPECT_FALSE(Annotations::Find<UniqueIDAttribute>(TypeOf<Pet>(), "id"));
+    EXPECT_FALSE(Annotations::Find<SceneAttribute>(TypeOf<Poster>(), "id"));
+}
+
 TEST_F(DataTest, JsonSkipsUnknownMembersAndRefusesDamage) {
     using namespace SerializationExtension;
     EXPECT_EQ(ToJson(FromJson<Pet>(R"({"legs": 2, "wings": 2})")), R"({"legs":2,"name":"nameless"})");
@@ -61,9 +98,9 @@ TEST_F(DataTest, FieldsAndClassesAreReachedByName) {
     Define("Letters", "asset", R"({"type": "AlphabetData", "_letters": ["A"]})");
     const Asset<Resource> original = Content::LoadResource("Letters");
     const auto copy = ObjectCopier::CopyAsset<AlphabetData>(original);
-    ReflectionUtils::SetFieldValue(*original, "_letters", std::vector{'B'});
-    EXPECT_THAT(ReflectionUtils::GetFieldValue<std::vector<char>>(*original, "_letters"), ElementsAre('B'));
-    EXPECT_THAT(copy->Letters(), ElementsAre('A'));
+    ReflectionUtils::SetFieldValue(*original, "_letters", std::vector{U'B'});
+    EXPECT_THAT(ReflectionUtils::GetFieldValue<std::vector<char32_t>>(*original, "_letters"), ElementsAre(U'B'));
+    EXPECT_THAT(copy->Letters(), ElementsAre(U'A'));
     EXPECT_THROW(ObjectCopier::CopyAsset<StringNumbersData>(original), CastError);
 
     const Pet pet = ObjectCopier::Copy(Pet{{4}});
@@ -128,25 +165,51 @@ TEST_F(DataTest, OnlyPercentagesFromNumbersAreClamped) {
     EXPECT_FLOAT_EQ(Percent(" -25 % ").Value(), -0.25F);
     EXPECT_FLOAT_EQ(Percent("1.012,5 %", german).Value(), 10.125F);
     for (const char* text : {"many", "%", "--1", "1 2"}) EXPECT_THROW(Percent{text}, FormatError) << text;
-    EXPECT_EQ(Percent::FiftyPercent.ToString(), "50.00%");
-    EXPECT_EQ(Percent(0.427F).ToString("P1", german), "42,7%");
+    EXPECT_LT(Percent(NAN), Percent::Zero);
+}
+
+TEST_F(DataTest, PercentagesAreWrittenInAnyNumericFormatWithoutSpaces) {
+    const Percent eighth(0.125F);
+    const std::pair<const char*, const char*> cases[] = {
+        {"P", "12.50%"}, {"P0", "13%"}, {"F1", "0.1"},  {"N4", "0.1250"},   {"E2", "1.25E-01"},
+        {"G", "0.125"},  {"", "0.125"}, {"0 %", "13%"}, {"#.####", ".125"}, {"000.00#%", "012.50%"},
+    };
+    for (const auto& [format, text] : cases) EXPECT_EQ(eighth.ToString(format), text) << format;
+    EXPECT_EQ(Percent("-1250%").ToString("P1", {',', '.'}), "-1.250,0%");
+    EXPECT_EQ(Percent::Zero.ToString(), "0.00%");
+    for (const char* format : {"X", "many"}) EXPECT_THROW(eighth.ToString(format), FormatError) << format;
 }
 
 TEST_F(DataTest, TheBoardsLettersAreDistinctAndHoldTheWantedOne) {
     OpenContent();
     const auto alphabet = Content::Load<AlphabetData>("Alphabet");
-    EXPECT_THAT(alphabet->GetBetweenLetters('c', 4), testing::UnorderedElementsAre('A', 'B', 'C', 'D'));
+    EXPECT_THAT(alphabet->GetBetweenLetters('c', 4), testing::UnorderedElementsAre(U'A', U'B', U'C', U'D'));
     for (int round = 0; round < 30; ++round) {
         const auto letters = alphabet->GetBetweenLetters('x', 5);
         const std::set distinct(letters.begin(), letters.end());
         ASSERT_EQ(distinct.size(), 5U);
-        ASSERT_EQ(*distinct.rbegin(), 'X');
+        ASSERT_EQ(*distinct.rbegin(), U'X');
     }
     EXPECT_THROW(alphabet->GetBetweenLetters('a', 0), std::out_of_range);
     EXPECT_THROW(alphabet->GetBetweenLetters('a', 27), std::out_of_range);
     EXPECT_THROW(alphabet->GetRange(25, 2), ArgumentError);
     EXPECT_EQ(alphabet->GetLetterId(""), 0);
     EXPECT_EQ(alphabet->GetLetterId("?"), -1);
+}
+
+TEST_F(DataTest, AnAlphabetMayBeInAnyScript) {
+    Define("Cyrillic", "asset", R"({"type": "AlphabetData", "_letters": ["А", "Б", "В"]})");
+    const auto alphabet = Content::Load<AlphabetData>("Cyrillic");
+    EXPECT_EQ(alphabet->GetLetterId("волк"), 2);
+    EXPECT_THAT(alphabet->GetBetweenLetters(U'б', 2), testing::UnorderedElementsAre(U'А', U'Б'));
+    EXPECT_EQ(LetterCase::ToUpper("año 1"), "AÑO 1");
+    EXPECT_THROW(FromData<char32_t>("AB"), FormatError);
+}
+
+TEST_F(DataTest, ATagIsThatOfItsObject) {
+    LoadObjects(R"([{"name": "Plain"}, {"name": "Area", "tag": "DropArea"}])");
+    EXPECT_EQ(Tag(At("Plain")), Tag::Default());
+    EXPECT_EQ(Tag(At("Area")).ToString(), "TAG: DropArea");
 }
 
 TEST_F(DataTest, NumbersAreWordsOnceTheirAssetIsThere) {

@@ -3,8 +3,10 @@
 #include "foundation/bezier.h"
 #include "foundation/collider_extension.h"
 #include "foundation/near.h"
+#include "foundation/scalar_values.h"
 #include "foundation/screen_ratio.h"
 #include "foundation/transform_extension.h"
+#include "foundation/ui/round_scroll.h"
 #include "runtime/core/screen.h"
 #include "runtime/scene/rect_transform.h"
 #include "support/scene_test.h"
@@ -110,6 +112,27 @@ TEST_F(GeometryTest, AScreenExactlyOnARatioBelongsToTheWiderClass) {
         EXPECT_EQ(SceneObject::Create("Ratio").Add<ScreenRatioType>().GetRatioType(), type) << size.x;
     }
     EXPECT_EQ(At("Ratio").Get<ScreenRatioType>().GetRatioType(), RatioType::HDPlus);
+}
+
+TEST_F(GeometryTest, ACircleKeepsItsFirstRadiusAndCountsFromItsTop) {
+    LoadObjects(R"([{"name": "Edge", "position": [4, 5, 9]}, {"name": "Centre", "position": [1, 1],
+        "components": [{"CircleComponents": {"_circleCentre": ".", "_circleEdge": "Edge"}}]}])");
+    auto& circle = At("Centre").Get<CircleComponents>();
+    EXPECT_LT(glm::distance(circle.GetObjectPosition(0), Vec2(1, 6)), 1e-4F);
+    At("Edge").SetPosition(Vec3(0));
+    EXPECT_LT(glm::distance(circle.GetObjectPosition(90), Vec2(-4, 1)), 1e-4F);
+}
+
+TEST_F(GeometryTest, TheEndsOfAValueAreNumbersOrAnchoredCoordinates) {
+    using enum Scalar::Value;
+    const auto numbers = FromData<ScalarValueConfig>(Data::FromJson(R"({"_minValue": 2, "_maxValue": 7})"));
+    EXPECT_EQ(Vec2(numbers.GetValue(Min), numbers.GetValue(Max)), Vec2(2, 7));
+
+    LoadObjects(
+        R"([{"name": "Hidden", "rect": {"position": [1, -40]}}, {"name": "Shown", "rect": {"position": [2, 8]}}])");
+    const auto markers = FromData<UITransformScalarValueConfig>(
+        Data::FromJson(R"({"_hidePoint": "Hidden", "_showPoint": "Shown", "_dimension": "Y"})"), {&At("Hidden")});
+    EXPECT_EQ(Vec2(markers.GetValue(Min), markers.GetValue(Max)), Vec2(-40, 8));
 }
 
 }  // namespace

@@ -100,5 +100,25 @@ TEST_F(LifetimeTest, ATransformPropertyReportsOnlyWhatMovedEnough) {
     EXPECT_THAT(_ran, ElementsAre("scale", "position", "rotation"));
 }
 
+TEST_F(LifetimeTest, ADisposableIsHeldUntilItIsDisposedOf) {
+    auto root = LifetimeDefinition::FromEternal();
+    root->Add(Note("disposed"));
+    const Lifetime lifetime = _parent;
+    lifetime.Add(std::move(root));
+    EXPECT_THROW(lifetime.Add(std::shared_ptr<LifetimeDefinition>()), ArgumentNullError);
+    _parent->Terminate();
+    EXPECT_THAT(_ran, ElementsAre("disposed"));
+}
+
+TEST_F(LifetimeTest, APropertyOnAnObjectIsFoundByItsInterface) {
+    struct Score final : PropertyComponent<int> {};
+    SceneObject& board = SceneObject::Create("Board");
+    board.Add<Score>();
+    auto& score = board.Get<IProperty<int>>();
+    score.OnPropertyChanged.Add([this](int value) { _ran.push_back(std::to_string(value)); });
+    for (const int value : {0, 0, 3}) score.SetValue(value);
+    EXPECT_THAT(_ran, ElementsAre("0", "3"));
+}
+
 }  // namespace
 }  // namespace Morwick

@@ -2,11 +2,14 @@
 
 #include "foundation/near.h"
 #include "foundation/particles.h"
+#include "foundation/reflection_utilities.h"
 #include "foundation/singleton.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/graphics/particle_system.h"
 #include "runtime/graphics/sprite_renderer.h"
+#include "runtime/input/input.h"
 #include "runtime/scene/content.h"
+#include "runtime/ui/canvas.h"
 #include "support/pointer_test.h"
 
 namespace Morwick {
@@ -97,6 +100,30 @@ TEST_F(SceneUtilitiesTest, ATapBurstsAndOnlyAMovingFingerLeavesATrail) {
     Release();
     EXPECT_NEAR(trail.ParticleCount(), 10, 2);
     EXPECT_FALSE(trail.IsEmissionEnabled());
+}
+
+TEST_F(SceneUtilitiesTest, StartUpSwitchesSetTheInputAndACanvasLayer) {
+    ASSERT_TRUE(Input::IsMultiTouchEnabled() && Input::IsMouseSimulated());
+    LoadObjects(R"([{"name": "Setup", "components": ["MultiTouch", "DisableSimulateMouseAsTouch", "Canvas",
+        {"CanvasRenderOrderSetter": {"_canvas": ".", "_sortingLayerId": "Top"}}]}])");
+    RunFrames();
+    EXPECT_EQ(At("Setup").Get<Canvas>().SortingLayer(), "Top");
+    LoadObjects("[]");
+    EXPECT_FALSE(Input::IsMultiTouchEnabled());
+    EXPECT_FALSE(Input::IsMouseSimulated());
+}
+
+TEST_F(SceneUtilitiesTest, AnUnloaderFreesOnlyWhatNothingElseHolds) {
+    const auto shown = std::make_shared<Texture>(Pixels({2, 2}, Color32()));
+    auto unused = std::make_shared<Texture>(Pixels({2, 2}, Color32()));
+    const std::weak_ptr<Texture> watched = unused;
+    auto& unloader = SceneObject::Create("Unloader").Add<TextureUnloader>();
+    ReflectionUtils::SetFieldValue(unloader, "_textures", std::vector{shown, std::move(unused)});
+    EXPECT_FALSE(watched.expired());
+    unloader.Destroy();
+    RunFrames();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(shown->ReadPixels().Width(), 2);
 }
 
 }  // namespace

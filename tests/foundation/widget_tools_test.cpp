@@ -4,6 +4,8 @@
 #include "foundation/ui/percent_renderers.h"
 #include "foundation/ui/switchers.h"
 #include "foundation/ui/touch.h"
+#include "runtime/graphics/material.h"
+#include "runtime/graphics/sprite.h"
 #include "runtime/services/localization.h"
 #include "runtime/widgets/button.h"
 #include "support/pointer_test.h"
@@ -103,6 +105,33 @@ TEST_F(WidgetToolsTest, ColourAdaptersReachTheirWidgetsAndFindAReplacedOne) {
     EXPECT_EQ(image.Get<SpriteRenderer>().GetColor(), red);
     EXPECT_EQ(At("Text").Get<Label>().GetColor(), red);
     EXPECT_EQ(Camera::Main()->Background(), red);
+}
+
+TEST_F(WidgetToolsTest, PicturesMaterialsTexturesAndTypedTextsReachTheirWidgets) {
+    LoadCanvas(R"({"name": "Flat", "components": ["Image", "SVGImagePicture", "ImageMaterial",
+                    {"PicturePresenter": {"_picture": "."}}]},
+                  {"name": "World", "components": ["SpriteRenderer", "SpriteRendererPicture", "SpriteRendererMaterial",
+                    {"PicturePresenter": {"_picture": "."}}]},
+                  {"name": "Raw", "components": ["Image", "RawImageTexture"]},
+                  {"name": "Field", "components": ["Label", {"TextInput": {"label": "."}}, "InputFieldText",
+                    {"ReadOnlyValueText": {"_text": "."}}]})");
+    const auto texture = std::make_shared<Texture>(Pixels({2, 2}, Color32()));
+    const auto sprite = std::make_shared<Sprite>(texture);
+    const auto material = std::make_shared<Material>();
+    for (const char* name : {"Flat", "World"}) {
+        At(name).Get<PicturePresenter>().Init(sprite);
+        At(name).Get<IMaterial>().SetMaterial(material);
+    }
+    At("Raw").Get<ITexture>().SetTexture(texture);
+    At("Field").Get<IText>().SetText("Mia");
+
+    EXPECT_EQ(At("Flat").Get<Image>().GetSprite(), sprite);
+    EXPECT_EQ(At("Flat").Get<Image>().GetMaterial(), material);
+    EXPECT_EQ(At("World").Get<SpriteRenderer>().GetSprite(), sprite);
+    EXPECT_EQ(At("World").Get<SpriteRenderer>().GetMaterial(), material);
+    EXPECT_EQ(At("Raw").Get<Image>().GetTexture(), texture);
+    EXPECT_EQ(At("Field").Get<TextInput>().Text(), "Mia");
+    EXPECT_EQ(At("Field").Get<ReadOnlyValueText>().Value(), "Mia");
 }
 
 TEST_F(WidgetToolsTest, TextsShowTranslationsAndProgress) {

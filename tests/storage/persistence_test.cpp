@@ -156,5 +156,20 @@ TEST_F(Persistence, AListFileKeepsTheMostRecentFirst) {
     EXPECT_FALSE(Files::IsFileExist("recent"));
 }
 
+TEST_F(Persistence, AContainerMakesItsStoreOnce) {
+    struct Album final : BasePersistenceContainer<Child> {
+        std::unique_ptr<IPersistence<Child>> CreatePersistence() override {
+            ++made;
+            return Open();
+        }
+        int made = 0;
+    };
+    auto& album = SceneObject::Create("Album").Add<Album>();
+    EXPECT_EQ(album.made, 0);
+    album.Persistence().Save(Child());
+    EXPECT_TRUE(album.Persistence().Load());
+    EXPECT_EQ(album.made, 1);
+}
+
 }  // namespace
 }  // namespace Morwick

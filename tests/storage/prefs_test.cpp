@@ -209,6 +209,49 @@ TEST_F(TypedSettings, EmptyArraysAndLongStringsAreRefused) {
 
 using SessionStore = SceneTest;
 
+struct Toy {
+    static void Describe(Type<Toy>& type) { type.Field("wheels", &Toy::wheels); }
+    int wheels = 0;
+};
+
+struct Painted {
+    int coats = 2;
+};
+
+/// Its described base doesn't lie at its start.
+struct Truck : Painted, Toy {
+    static void Describe(Type<Truck>& type) { type.Base<Toy>(); }
+};
+
+TEST_F(PrefsFiles, AnObjectIsAlsoOfItsBaseClass) {
+    const auto truck = std::make_shared<Truck>(Truck{{}, {6}});
+    Prefs::Set("toy", truck);
+    EXPECT_EQ(Prefs::Get("toy", Toy()).wheels, 6);
+    Prefs::Set("toy", std::make_shared<Toy>());
+    EXPECT_THROW(Prefs::Get<Truck>("toy"), CastError);
+
+    SessionState::Set("toy", truck);
+    EXPECT_EQ(SessionState::Get("toy", std::shared_ptr<Toy>()), truck);
+    EXPECT_FALSE(SessionState::Get("toy", std::shared_ptr<std::string>()));
+}
+
+TEST_F(PrefsFiles, TheDefaultStoreKeepsWhatWasSaved) {
+    Prefs::Set("saved", 1);
+    Prefs::Save();
+    Prefs::Set("unsaved", 2);
+    Restart();
+    EXPECT_EQ(Prefs::Load("defaults").Get("saved", 0), 1);
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST_F(TypedSettings, AStoredArrayTellsItsType) {
+    CustomPrefs::SetStringArray("names", {"a|b"});
+    CustomPrefs::SetColorArray("colours", {Color()});
+    EXPECT_EQ(CustomPrefs::ShowArrayType("names"), CustomPrefs::ArrayType::String);
+    EXPECT_EQ(CustomPrefs::ShowArrayType("colours"), CustomPrefs::ArrayType::Color);
+    EXPECT_FALSE(CustomPrefs::ShowArrayType("missing"));
+}
+
 TEST_F(SessionStore, KeepsTypedValuesForOneRun) {
     SessionState::Set("last_scene", "Splash");
     SessionState::Set("last_scene", "MainMenu");

@@ -1,4 +1,5 @@
 #include "games/framework/coloring_models.h"
+#include "assets/asset_annotations.h"
 
 namespace Morwick {
 
@@ -22,6 +23,7 @@ void TraceAssetsModel::Describe(Type<TraceAssetsModel>& type) {
     type.Base<ColoringAssetsModel>()
         .Field("_traceTemplateAsset", &TraceAssetsModel::_traceTemplateAsset)
         .Field("_gameTextId", &TraceAssetsModel::_gameTextId);
+    Annotations::Add(type, "_gameTextId", SoundDescriptionAttribute());
 }
 
 TraceLoadedModel::TraceLoadedModel(AssetWrapper<Template> loadedTemplate, AssetWrapper<Texture> outline,

@@ -1,9 +1,9 @@
 #include "games/framework/model_loader.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "assets/asset_loading.h"
+#include "foundation/utility.h"
 #include "games/framework/coloring_models.h"
 #include "games/framework/container_models.h"
 #include "games/framework/puzzle_models.h"
@@ -146,9 +146,7 @@ Task<LoadedModelPtr> CreateAbcPuzzleLoadedModelAsync(const AbcPuzzleGameAssetsMo
 }
 
 void RequireCountable(const std::string& number, const std::string& description) {
-    int count = 0;
-    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), count);
-    if (count < 1 || parsed.ptr != number.data() + number.size()) {
+    if (Utility::TryParseInt(number).value_or(0) < 1) {
         throw ArgumentError(fmt::format("\"{}\" is not a number to count to", number));
     }
     if (description.find(' ') == std::string::npos) {

@@ -1,15 +1,18 @@
 #include "games/framework/puzzle_models.h"
+#include "assets/asset_annotations.h"
 
 namespace Morwick {
 
 void PuzzleGameAssetsModel::Describe(Type<PuzzleGameAssetsModel>& type) {
     type.Field("_draggablePuzzleItems", &PuzzleGameAssetsModel::_draggablePuzzleItems)
         .Field("_gameTextId", &PuzzleGameAssetsModel::_gameTextId);
+    Annotations::Add(type, "_gameTextId", SoundDescriptionAttribute());
 }
 
 void AbcPuzzleGameAssetsModel::Describe(Type<AbcPuzzleGameAssetsModel>& type) {
     type.Base<PuzzleGameAssetsModel>().Field("_descriptionIsFoSoundAssetId",
                                              &AbcPuzzleGameAssetsModel::_descriptionIsFoSoundAssetId);
+    Annotations::Add(type, "_descriptionIsFoSoundAssetId", SoundDescriptionAttribute());
 }
 
 void NumberPuzzleGameAssetsModel::Describe(Type<NumberPuzzleGameAssetsModel>& type) {

@@ -1,8 +1,8 @@
 #include "games/matching/item_behaviours.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "foundation/letters.h"
 #include "foundation/particles.h"
 #include "games/framework/sound_queue.h"
 #include "games/matching/mechanic.h"
@@ -53,8 +53,7 @@ void DropColorChanger::Drop(IDropSlot& droppedSlot) {
 }
 
 Task<> ItemSoundPlayer::Load() {
-    std::string key = _item->Value();
-    std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    const std::string key = LetterCase::ToUpper(_item->Value());
     _sound = co_await SoundDescriptionCollection::GetSoundByDescriptionAsync(key);
 }
 

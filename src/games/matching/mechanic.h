@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/letters.h"
 #include "games/framework/container_models.h"
 
 // A matching game is one template: a tree of building blocks that make each round's slots and items.
@@ -58,10 +59,10 @@ class LowerLetterData final : public MechanicData {
 public:
     static void Describe(Type<LowerLetterData>& type);
 
-    char CorrectLetter() const { return _correctLetter; }
+    char32_t CorrectLetter() const { return _correctLetter; }
 
 private:
-    char _correctLetter = 'A';
+    char32_t _correctLetter = 'A';
 };
 
 /// The root of a matching game's template.

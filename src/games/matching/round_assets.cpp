@@ -121,12 +121,12 @@ void MatchingLetterAsset::Instantiate() {
     if (_roundsBuilt == _itemAssets.size()) return Dispatch<GameEndingSignal>();
     if (!_alphabet) throw MissingObjectError("There is no alphabet to draw letters from");
     const MatchingLetterAssetData& round = _itemAssets[_roundsBuilt++];
-    const std::string correct{round.correctLetter};
+    const std::string correct = TextOf(round.correctLetter);
     BeginRound(round, correct);
 
     const bool isSmall = correct == SmallLetter(round.correctLetter);
-    for (const char capital : _alphabet->GetBetweenLetters(round.correctLetter, _itemsCount)) {
-        const std::string letter = isSmall ? SmallLetter(capital) : std::string{capital};
+    for (const char32_t capital : _alphabet->GetBetweenLetters(round.correctLetter, _itemsCount)) {
+        const std::string letter = isSmall ? SmallLetter(capital) : TextOf(capital);
         MatchingItem& item = _matchingItem.Create();
         item.Setup(letter, letter, *this);
         // The right capital goes with the slot that it ends the round in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/letters.h"
 #include "games/matching/values.h"
 
 // The blocks that run a whole game's rounds by themselves. A template has exactly one of these, or one
@@ -89,7 +90,7 @@ struct WordRoundData {
 struct MatchingLetterAssetData : WordRoundData {
     static void Describe(Type<MatchingLetterAssetData>& type);
 
-    char correctLetter = 'A';  ///< Its case is that of all the round's letters.
+    char32_t correctLetter = 'A';  ///< Its case is that of all the round's letters.
 };
 
 struct MatchingEndLetterAssetData : WordRoundData {

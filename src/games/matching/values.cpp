@@ -1,11 +1,10 @@
 #include "games/matching/values.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "foundation/unique_random.h"
+#include "foundation/utility.h"
 #include "games/framework/game_loader.h"
 #include "runtime/text/label.h"
+#include "runtime/text/words.h"
 
 namespace Morwick::Matching {
 
@@ -38,7 +37,7 @@ Texts RangeValueProvider::GetValue(int count) {
     return texts;
 }
 
-std::string SmallLetter(char letter) { return {static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))}; }
+std::string SmallLetter(char32_t letter) { return TextOf(LetterCase::ToLower(letter)); }
 
 void LowerLetterValueProvider::Describe(Type<LowerLetterValueProvider>& type) {
     type.Field("_letterData", &LowerLetterValueProvider::_letterData)
@@ -49,16 +48,16 @@ void LowerLetterValueProvider::Describe(Type<LowerLetterValueProvider>& type) {
 void LowerLetterValueProvider::OnCreated() {
     if (auto launched = GameLoader::GetLastSavedGame<LowerLetterData>()) _letterData = std::move(launched);
     if (!_letterData) throw MissingObjectError("The launched game names no letter");
-    _correctLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(_letterData->CorrectLetter())));
-    _letterText->SetText({_correctLetter});
+    _correctLetter = LetterCase::ToUpper(_letterData->CorrectLetter());
+    _letterText->SetText(TextOf(_correctLetter));
 }
 
 Texts LowerLetterValueProvider::GetValue(int count) {
     if (!_alphabet) throw MissingObjectError("There is no alphabet to draw letters from");
-    std::vector<char> others = _alphabet->Letters();
+    std::vector<char32_t> others = _alphabet->Letters();
     std::erase(others, _correctLetter);
     Texts letters{SmallLetter(_correctLetter)};
-    for (const char other : RandomExtension::GetAmountedRandom(others, count - 1))
+    for (const char32_t other : RandomExtension::GetAmountedRandom(others, count - 1))
         letters.push_back(SmallLetter(other));
     return letters;
 }
@@ -76,13 +75,10 @@ void AdditionItemValueSetter::Describe(Type<AdditionItemValueSetter>& type) {
 
 void AdditionItemValueSetter::OnStart() {
     const std::string& value = _matchingItem->Value();
-    int sum = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), sum);
-    if (error != std::errc() || end != value.data() + value.size()) {
-        throw FormatError(fmt::format("\"{}\" is not a whole number", value));
-    }
-    const int first = Random::Range(0, sum);
-    _text->SetText(fmt::format("{}+{}", first, sum - first));
+    const std::optional<int> sum = Utility::TryParseInt(value);
+    if (!sum) throw FormatError(fmt::format("\"{}\" is not a whole number", value));
+    const int first = Random::Range(0, *sum);
+    _text->SetText(fmt::format("{}+{}", first, *sum - first));
 }
 
 void SlotWordSetter::Describe(Type<SlotWordSetter>& type) {
@@ -90,9 +86,9 @@ void SlotWordSetter::Describe(Type<SlotWordSetter>& type) {
 }
 
 void SlotWordSetter::OnStart() {
-    const std::string& word = _item->Value();
+    const std::u32string word = DecodeUtf8(_item->Value());
     for (std::size_t index = 0; index < _texts.size(); ++index) {
-        _texts[index]->SetText(index < word.size() ? word.substr(index, 1) : std::string());
+        _texts[index]->SetText(index < word.size() ? TextOf(word[index]) : std::string());
     }
 }
 

@@ -89,11 +89,11 @@ private:
     Asset<LowerLetterData> _letterData;  ///< Stands in when the launched game is of another class.
     Asset<AlphabetData> _alphabet;
     Handle<Label> _letterText;
-    char _correctLetter = 'A';
+    char32_t _correctLetter = 'A';
 };
 
 /// A text of one small letter.
-std::string SmallLetter(char letter);
+std::string SmallLetter(char32_t letter);
 
 /// Shows an item's or a slot's value.
 class ItemValueSetter final : public Component {

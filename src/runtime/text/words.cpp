@@ -10,6 +10,10 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
+int EncodedLength(char32_t character) {
+    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
+
 bool IsLetterOrDigit(char32_t character) {
     const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), character);
     return category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
@@ -34,7 +38,7 @@ std::u32string DecodeUtf8(std::string_view text) {
         for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read) {
             character = character << 6 | (text[at++] & 0x3F);
         }
-        const bool whole = length >= 2 && length <= 4 && read == length && character <= 0x10FFFF;
+        const bool whole = length > 1 && read == length && length == EncodedLength(character) && character <= 0x10FFFF;
         characters += whole ? character : Replacement;
     }
     return characters;
@@ -47,7 +51,7 @@ std::string EncodeUtf8(std::u32string_view text) {
             bytes += static_cast<char>(character);
             continue;
         }
-        int following = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+        int following = EncodedLength(character) - 1;
         bytes += static_cast<char>(0xFF80 >> following | character >> 6 * following);
         while (following-- > 0) bytes += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
     }

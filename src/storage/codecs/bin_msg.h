@@ -13,11 +13,12 @@
 /// JSON form.
 namespace Morwick::BinMsg {
 
-inline constexpr std::size_t AverageSize = 6144;
+inline constexpr std::size_t AVG_SIZE = 6144;
+inline constexpr std::uint32_t MOD_ADLER = 65521;
 
 /// Throws `FormatError` for what has no form: a cycle, an unregistered class, an array of more than four dimensions,
 /// a count above 67,108,863, a date before 1980 or after February 2116.
-std::string Encode(const Value& value, std::size_t estimateSize = AverageSize);
+std::string Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
 
 /// Null for fewer than seven bytes. Throws `FormatError` for a malformed message.
 Value Decode(std::string_view bytes);

@@ -140,12 +140,11 @@ void StoreInField(const FieldInfo& field, void* address, const Value& value) {
 }
 
 std::uint32_t Adler32(std::string_view bytes, std::size_t offset, std::size_t end) {
-    constexpr std::uint32_t modulus = 65521;
     std::uint32_t low = 1;
     std::uint32_t high = 0;
     for (std::size_t i = offset; i < end; ++i) {
-        low = (low + static_cast<std::uint8_t>(bytes.at(i))) % modulus;
-        high = (high + low) % modulus;
+        low = (low + static_cast<std::uint8_t>(bytes.at(i))) % MOD_ADLER;
+        high = (high + low) % MOD_ADLER;
     }
     return high << 16 | low;
 }

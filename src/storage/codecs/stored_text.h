@@ -11,14 +11,14 @@
 /// The stored formats measure strings in UTF-16 units, while the app keeps them in UTF-8.
 namespace Morwick::StoredText {
 
-/// A malformed byte becomes U+FFFD. A surrogate without its partner survives both conversions.
+/// Malformed bytes become U+FFFD. A surrogate without its partner survives both conversions.
 std::u16string ToUnits(std::string_view text);
 std::string FromUnits(std::u16string_view units);
 
 bool IsAscii(std::string_view text);
 /// Each byte above 127 becomes a question mark.
 std::string FromAscii(std::string_view bytes);
-/// Each malformed byte becomes U+FFFD.
+/// Malformed bytes become U+FFFD.
 inline std::string FromUtf8(std::string_view bytes) { return FromUnits(ToUnits(bytes)); }
 
 /// The last strings of 2 to 63 units that were written or read in full, so that a repeat can be a distance back.
