@@ -34,7 +34,8 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
 )";
 
 struct Arguments {
-    std::vector<std::string> words;  ///< The command and its operands.
+    std::vector<std::string> words;    ///< The command and its operands.
+    std::vector<std::string> options;  ///< The rest, as given, for the processes that play one game each.
     Driver::Options driver;
     std::string shotsFolder;
     float minutes = MonkeyOptions().minutes;
@@ -47,6 +48,7 @@ Arguments Parse(const std::vector<std::string>& line) {
         const std::string& word = line[index];
         const auto value = [&] {
             Require(++index < line.size(), word + " needs a value");
+            arguments.options.insert(arguments.options.end(), {word, line[index]});
             return line[index];
         };
         if (word == "--size") {
@@ -61,6 +63,7 @@ Arguments Parse(const std::vector<std::string>& line) {
             arguments.jobs = std::stoul(value());
         } else if (word == "--verbose") {
             arguments.driver.verbose = true;
+            arguments.options.push_back(word);
         } else {
             arguments.words.push_back(word);
         }
@@ -100,12 +103,33 @@ bool PlayAndReport(const GameEntry& game, const Arguments& arguments) {
     }
 }
 
+/// How a play that failed and said why exits; any other failure has not said it.
+constexpr int ReportedFailure = 3;
+
+/// Starts this program anew to play one game. A fresh program rather than a copy of this one, whose list of games
+/// started threads: the copy would inherit their records, which can trip the leak checker once thread ids wrap.
+pid_t StartPlaying(const GameEntry& game, const Arguments& arguments) {
+    std::vector<std::string> line{"pimble-drive", "play", game.id};
+    line.insert(line.end(), arguments.options.begin(), arguments.options.end());
+    std::vector<char*> argv;
+    for (std::string& word : line) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    Require(child >= 0, "Can't start a process");
+    if (child == 0) {
+        execv("/proc/self/exe", argv.data());
+        std::perror("pimble-drive: can't start itself");
+        _exit(127);
+    }
+    return child;
+}
+
 /// Each game gets a process of its own, so that a crash fails that game only.
 int Play(const Arguments& arguments) {
     const std::vector<GameEntry> games = ChooseGames(std::span(arguments.words).subspan(1));
-    if (games.size() == 1) return PlayAndReport(games[0], arguments) ? 0 : 1;
+    if (games.size() == 1) return PlayAndReport(games[0], arguments) ? 0 : ReportedFailure;
 
-    constexpr int ReportedFailure = 3;
     std::map<pid_t, std::string> running;
     int failures = 0;
     const auto awaitOne = [&] {
@@ -115,15 +139,12 @@ int Play(const Arguments& arguments) {
         if (status != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == ReportedFailure)) {
             fmt::print("{} FAILED: {}\n", ended.mapped(),
                        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "Aborted");
+            std::fflush(stdout);
         }
     };
     for (const GameEntry& game : games) {
         if (!running.empty() && running.size() >= arguments.jobs) awaitOne();
-        std::fflush(stdout);
-        const pid_t child = fork();
-        Require(child >= 0, "Can't start a process");
-        if (child == 0) return PlayAndReport(game, arguments) ? 0 : ReportedFailure;
-        running[child] = game.id;
+        running[StartPlaying(game, arguments)] = game.id;
     }
     while (!running.empty()) awaitOne();
     return failures == 0 ? 0 : 1;
