@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "drive/games.h"
 #include "games/framework/signals.h"
 #include "games/jigsaw/drag_mode.h"
@@ -78,6 +80,35 @@ TEST_F(JigsawTest, OnlyAConfirmedPreviewChangesTheLevel) {
     TapWhenReady("Level 20");
     TapWhenReady("Confirm");
     WaitUntil("the new cut", [] { return Scenes::FindObject("Tray") && At("Tray").ChildCount() == 20; });
+}
+
+/// The seconds of processor time that this thread has used; unlike the wall clock, other work on the machine doesn't
+/// add to it.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST_F(JigsawTest, TheLargestJigsawIsCutInUnderATenthOfASecond) {
+    Open("jigsaw-winter");
+    WaitUntil("the cut", [] { return Scenes::FindObject("Tray") && At("Tray").ChildCount() == 20; });
+    auto& cutter = *Scenes::Find<PuzzleGenerator_Runtime>();
+    const auto picture = Content::Load<Texture>("jigsaw/winter");
+
+    double fastest = 1;
+    for (int cut = 0; cut < 3; ++cut) {
+        cutter.DestroyPieces();
+        RunFrames();
+        const double before = ThreadSeconds();
+        cutter.CreatePuzzleFromImage(picture);
+        fastest = std::min(fastest, ThreadSeconds() - before);
+    }
+    EXPECT_EQ(At("Tray").ChildCount(), 20);
+    RecordProperty("cut_ms", static_cast<int>(fastest * 1000));
+#ifndef __SANITIZE_ADDRESS__  // Which makes everything several times slower.
+    EXPECT_LT(fastest, 0.1);
+#endif
 }
 
 TEST_F(JigsawTest, RowsTurnOneAfterAnotherAndTheHintPulsesTheFirstPiece) {

@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "drive/games.h"
 #include "games/picture_fill/engines.h"
@@ -149,6 +150,17 @@ TEST_F(PictureFillTest, APuzzleThatLacksAThingIsLoggedAndNeverWon) {
     EXPECT_FALSE(Drive::HasGameEnded());
     TapWhenReady("Controls/Back");
     WaitForScene("Submenu");
+}
+
+TEST_F(PictureFillTest, EachThingOfTheCatalogHasANameOfItsOwn) {
+    // Of two things with one name the first stands for both, and a puzzle shows another game's picture.
+    const Data catalog = Content::ReadDocument("Draggable Objects");
+    std::set<std::string> names;
+    for (const Data& thing : catalog.Find("_draggableObjects")->AsList()) {
+        const std::string& name = thing.Find("_draggableObjectId")->AsString();
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_GT(names.size(), 100U);
 }
 
 }  // namespace
