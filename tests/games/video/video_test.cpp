@@ -155,8 +155,17 @@ TEST_F(VideoScreen, WhatCannotOrMayNotBePlayedIsLoggedAndBackStillWorks) {
 }
 
 TEST_F(VideoScreen, BackWorksWhileTheServerHangs) {
-    Server().Hang("/film.mp4");
+    Server().Hang(DevServer::Probe);
     Open(Server().Url("/film.mp4"));
+    TapWhenReady("Controls/Back");
+    WaitForScene("Submenu");
+    Wait(3);  // The probe gives up after 2 s, and nothing is left to hear of it.
+    EXPECT_FALSE(Scenes::FindObject("Player"));
+    EXPECT_FALSE(Scenes::FindObject("Retry"));
+
+    Server().SetAnswer(DevServer::Probe, {204});
+    Server().Hang("/film.mp4");
+    Drive::OpenGame(*this, Drive::FindGame("video-alphabet"));
     Wait(5);
     TapWhenReady("Controls/Back");
     WaitForScene("Submenu");
