@@ -83,6 +83,10 @@ TEST_F(PlayingTest, EachCategoryHasItsOwnDressingAndListsItsGamesFromTheTop) {
 }
 
 TEST_F(PlayingTest, EachClassOfGameHasTheSharedPartsOfItsSceneOnce) {
+    // These wait after each round for the one relay that ends it: without one they stop, with two they skip rounds.
+    const std::set<std::string> gamesOfRounds{
+        "TraceData",       "SpellingWordGameData", "GlowColoringGameData", "CutoutPuzzleGameData",
+        "LowerLetterData", "MechanicData"};
     std::set<std::string> classes;
     for (const Drive::GameEntry& game : Drive::ListGames()) {
         if (!classes.insert(game.definitionClass).second) continue;
@@ -94,7 +98,12 @@ TEST_F(PlayingTest, EachClassOfGameHasTheSharedPartsOfItsSceneOnce) {
         EXPECT_EQ(Scenes::FindAll<GameEndActions>().size(), 1);
         EXPECT_EQ(Scenes::FindAll<SkillSaver>().size(), 1);
         EXPECT_EQ(Scenes::FindAll<GameFinisherComponent>().size(), 1);
-        EXPECT_LE(Scenes::FindAll<LevelSoundPlayer>().size() + Scenes::FindAll<LevelSounds>().size(), 1);
+        const std::size_t relays = Scenes::FindAll<LevelSoundPlayer>().size() + Scenes::FindAll<LevelSounds>().size();
+        if (gamesOfRounds.contains(game.definitionClass)) {
+            EXPECT_EQ(relays, 1);
+        } else {
+            EXPECT_LE(relays, 1);
+        }
     }
 }
 
