@@ -146,9 +146,11 @@ void OpenCategory(Driver& driver, const std::string& category) {
     constexpr float EntranceSeconds = 1;
     WaitUntilSettled(driver, "MainMenu");
     driver.Wait(EntranceSeconds);
-    // On some starts a prompt for the parents covers the menu.
-    if (!IsReachable(At("Carousel"))) {
-        driver.TapWhenReady("Close");
+    // On some starts, and after a game, a prompt for the parents covers the menu.
+    constexpr int MostPrompts = 5;
+    for (int prompts = 0; !IsReachable(At("Carousel")); ++prompts) {
+        Require(prompts < MostPrompts, "A prompt that can't be closed covers the main menu");
+        TapWayOut(driver);
         driver.Wait(EntranceSeconds);
     }
     TurnRingTo(driver, category);
