@@ -16,8 +16,7 @@ struct RunDevice {
 };
 
 template <class Model>
-Task<> SendAndRecord(Model model, UrlType endpoint, ServerRequestType type, const char* flag) {
-    std::string url = UrlGetterExtension::GetUrl(endpoint);
+Task<> SendAndRecord(Model model, std::string url, ServerRequestType type, const char* flag) {
     const Task<Response> request =
         ServerRequestFactory::Create<Model>(type)->SendPostRequestAsync(model, std::move(url));
     const Response response = co_await request;
@@ -25,8 +24,16 @@ Task<> SendAndRecord(Model model, UrlType endpoint, ServerRequestType type, cons
 }
 
 Task<> RegisterDevice() {
+    // Without a server to tell it to, the address isn't even looked up.
+    std::string url = UrlGetterExtension::GetUrl(UrlType::UserAdd);
     const DeviceModel model = co_await DeviceModel::Create();
-    co_await SendAndRecord(model, UrlType::UserAdd, ServerRequestType::Default, Constants::deviceInfoSend);
+    co_await SendAndRecord(model, std::move(url), ServerRequestType::Default, Constants::deviceInfoSend);
+}
+
+Task<> SendChild(ChildModel child) {
+    std::string url = UrlGetterExtension::GetUrl(UrlType::UserUpdate);
+    co_await SendAndRecord(std::move(child), std::move(url), ServerRequestType::UseToken,
+                           Constants::childDataSendStatus);
 }
 
 }  // namespace
@@ -77,9 +84,7 @@ void DeviceInfoSender::OnStart() {
 
 void ChildDataSender::OnStart() {
     if (CustomPrefs::GetBool(Constants::childDataSendStatus)) return;
-    const ChildModel child{DeviceInfo::AppId(), Localization::CurrentLanguage()};
-    SendInBackground(
-        SendAndRecord(child, UrlType::UserUpdate, ServerRequestType::UseToken, Constants::childDataSendStatus));
+    SendInBackground(SendChild({DeviceInfo::AppId(), Localization::CurrentLanguage()}));
 }
 
 }  // namespace Morwick

@@ -65,9 +65,8 @@ TEST_F(StartUp, TheFirstStartRegistersDeviceAndChildAndTheNextSendsNothing) {
     EXPECT_THAT(Server().Requests(), IsEmpty());
 }
 
-TEST_F(StartUp, AsShippedNothingIsSentAndNothingFails) {
+TEST_F(StartUp, WithoutAServerNothingIsSentOrLookedUpAndNothingFails) {
     AppConfig::Current().serverBaseUrl = AppConfig().serverBaseUrl;
-    AppConfig::Current().ipEchoUrl = AppConfig().ipEchoUrl;
     ReachMenu();
 
     EXPECT_THAT(Server().Requests(), IsEmpty());
