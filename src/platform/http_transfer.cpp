@@ -1,6 +1,7 @@
 #include "platform/http_transfer.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <future>
@@ -26,7 +27,9 @@ std::size_t Collect(char* bytes, std::size_t /*one*/, std::size_t count, void* t
     return count;
 }
 
-bool BreaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+bool BreaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 void Configure(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -49,7 +52,8 @@ HttpTransfer::Result Perform(CURLM* multi, const HttpRequest& request, const std
     std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> headers(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) {
         if (BreaksLine(name) || BreaksLine(value)) return {.failure = "A header holds a line break"};
-        curl_slist_append(headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+        const std::string line = value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
+        curl_slist_append(headers.get(), line.c_str());
     }
 
     HttpTransfer::Result result;

@@ -72,7 +72,7 @@ void NotificationSender::Send(PlatformType platformType, const std::string& noti
         Upload({notificationToken, DeviceInfo::AppId(), NameOf(platformType), DeviceInfo::DeviceId(), TimeZoneText()}));
 }
 
-Task<> PushServiceInvoker::Wake() {
+Task<> PushServiceInvoker::Wake() const {
     try {
         const Task<PushStatus> check = PushService::Current().checkDependencies();
         co_await NextFrame();

@@ -50,7 +50,7 @@ public:
 
 private:
     void OnStart() override { Wake(); }
-    Task<> Wake();
+    Task<> Wake() const;
 };
 
 /// Uploads each push token, and shows each message that arrives while the app runs. Once disabled it listens no more.

@@ -35,6 +35,15 @@ struct RunRepository {
     std::optional<TokenRepository> repository;
 };
 
+/// None for an answer that is no token record. The parser's message is left out, since it could quote the token.
+std::optional<TokenResponseData> TokenIn(const std::string& answer) {
+    try {
+        return TypedJsonConverter<TokenResponseData>(false).Convert(answer);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 /// The token goes into a header as it is.
 bool FitsInHeader(const std::string& token) {
     return token.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
@@ -71,7 +80,7 @@ std::optional<std::string> TokenRepository::TryGetToken() {
 void TokenRepository::Save(const std::string& token) { _store->Save({token, UtcNow() + TokenData::Lifetime}); }
 
 Task<ITokenRepository*> TokenRepositoryFactory::GetInstance() {
-    RunRepository& run = PerRun<RunRepository>();
+    auto& run = PerRun<RunRepository>();
     const std::optional<std::string> key = co_await run.storedKey;
     if (!run.repository) run.repository.emplace(key ? *key : Platform::SecretBox::NewKey());
     co_return &*run.repository;
@@ -90,12 +99,7 @@ Task<std::optional<std::string>> TokenGetter::GetTokenAsync() {
     const Response response = co_await request;
     if (!response.IsSuccess()) co_return std::nullopt;
 
-    std::optional<TokenResponseData> answer;
-    try {
-        answer = TypedJsonConverter<TokenResponseData>(false).Convert(response.Message);
-    } catch (const std::exception&) {
-        // Left empty: the parser's message could quote the token.
-    }
+    const std::optional<TokenResponseData> answer = TokenIn(response.Message);
     if (!answer) throw FormatError("The server's answer to the token request is no token record");
     if (!FitsInHeader(answer->token)) co_return std::nullopt;
     repository->Save(answer->token);

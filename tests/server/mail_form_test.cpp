@@ -36,10 +36,11 @@ protected:
 };
 
 TEST_F(MailForm, OnlyANameAndAConfirmedAddressLetItBeSubmitted) {
-    const struct {
+    struct Case {
         const char *name, *address, *confirmation;
         bool allowed;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"Ann", "a@", "a@", true},    {"Ann", "@x", "@x", false},  {"Ann", "ax", "ax", false},
         {"Ann", "a@x", "A@x", false}, {"42", "a@x", "a@x", false}, {"Ann-Marie 2", "a@x", "a@x", true},
     };

@@ -28,7 +28,7 @@ std::size_t NumberIn(const std::string& text) { return std::strtoul(text.c_str()
 std::optional<DevServer::Request> ReadRequest(Connection& connection) {
     constexpr std::string_view HeadEnd = "\r\n\r\n";
     std::string bytes;
-    while (bytes.find(HeadEnd) == bytes.npos) {
+    while (bytes.find(HeadEnd) == std::string::npos) {
         if (!connection.Receive(bytes)) return std::nullopt;
     }
     DevServer::Request request;
@@ -37,7 +37,7 @@ std::optional<DevServer::Request> ReadRequest(Connection& connection) {
     head >> request.method >> request.path;
     for (std::string line; std::getline(head, line);) {
         const std::size_t colon = line.find(':');
-        if (colon == line.npos) continue;
+        if (colon == std::string::npos) continue;
         std::string name = line.substr(0, colon);
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
         line.pop_back();

@@ -31,7 +31,7 @@ void Print(const DevServer::Request& request) {
 void Apply(DevServer& server, const std::string& option, const std::string& argument) {
     const std::size_t equals = argument.find('=');
     const std::string path = argument.substr(0, equals);
-    const std::string value = equals == argument.npos ? "" : argument.substr(equals + 1);
+    const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
     if (option == "--fail") {
         server.Fail(path, value.empty() ? 500 : std::stoi(value));
     } else if (option == "--hang") {
