@@ -64,10 +64,12 @@ void PlasterMover::Describe(Type<PlasterMover>& type) {
 }
 
 void PlasterMover::OnCreated() {
-    const float width = glm::distance(Vec2(_rightCorner->Position()), Vec2(_leftCorner->Position()));
+    // In, the right corner meets the screen's right edge; out, the left corner does.
+    const float left = _leftCorner->Position().x - Object().Position().x;
+    const float right = _rightCorner->Position().x - Object().Position().x;
     const float rightEdge = Handle(Camera::Main())->View().Max().x;
-    _outPosition = {rightEdge + width / 2, Object().Position().y};
-    _enterPosition = _outPosition - Vec2(width, 0);
+    _enterPosition = {rightEdge - right, Object().Position().y};
+    _outPosition = {rightEdge - left, Object().Position().y};
     Object().SetPosition({_outPosition, 0});
 }
 

@@ -71,7 +71,8 @@ private:
     void OnNoPieceLeft() override;
 };
 
-/// The side panel: it waits beyond the right edge of the screen, and slides in whenever it holds a piece.
+/// The side panel: it waits beyond the right edge of the screen, and slides in whenever it holds a piece. Its two
+/// corners mark its left and right edges, the right one with the margin that it keeps from the screen's edge.
 class PlasterMover final : public Component {
 public:
     static void Describe(Type<PlasterMover>& type);
