@@ -41,7 +41,9 @@ void PimbleInvoker::TaskEnd() {
 }
 
 void PimblePositioner::Describe(Type<PimblePositioner>& type) {
-    type.Field("_hasSidebar", &PimblePositioner::_hasSidebar).Field("_rightPadding", &PimblePositioner::_rightPadding);
+    type.Field("_hasSidebar", &PimblePositioner::_hasSidebar)
+        .Field("_rightPadding", &PimblePositioner::_rightPadding)
+        .Field("_bottomPadding", &PimblePositioner::_bottomPadding);
 }
 
 void PimblePositioner::OnStart() {
@@ -49,7 +51,9 @@ void PimblePositioner::OnStart() {
     const Camera* camera = Camera::Main();
     if (!camera) throw MissingObjectError("The scene has no camera");
     Vec3 position = Object().Position();
-    position.x = camera->ScreenToWorld(Vec2(Screen::Width(), 0)).x - _rightPadding * (_hasSidebar ? SidebarFactor : 1);
+    const Vec2 corner = camera->ScreenToWorld(Vec2(Screen::Width(), 0));
+    position.x = corner.x - _rightPadding * (_hasSidebar ? SidebarFactor : 1);
+    if (_bottomPadding) position.y = corner.y + *_bottomPadding;
     Object().SetPosition(position);
 }
 

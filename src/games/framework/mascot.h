@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/notifiers.h"
 #include "runtime/scene/component.h"
 
@@ -43,6 +45,9 @@ private:
 
     bool _hasSidebar = false;
     float _rightPadding = 2.7F;  ///< In world units.
+    /// In world units above the screen's bottom edge, for a play area as tall as the screen; without it the object
+    /// keeps its height, beside a play area of the reference screen's height.
+    std::optional<float> _bottomPadding;
 };
 
 /// Lets the mascot nod at a solved round and shake its head at a wrong move.
