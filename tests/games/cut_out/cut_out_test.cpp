@@ -2,7 +2,10 @@
 #include "games/cut_out/cutout_game.h"
 #include "games/framework/signals.h"
 #include "runtime/animation/animator.h"
+#include "runtime/core/screen.h"
+#include "runtime/graphics/camera.h"
 #include "runtime/scene/content.h"
+#include "runtime/scene/rect_transform.h"
 #include "runtime/text/label.h"
 #include "support/app_test.h"
 #include "support/scene_test.h"
@@ -73,6 +76,30 @@ TEST_F(CutOutTest, PhonicsOffersAReplayAfterEachClipAndCompletesOnlyAfterTheSeco
     Wait(0.3F);
     EXPECT_TRUE(completed);
     EXPECT_NE(Scenes::FindObject("Replay Sound"), nullptr);
+}
+
+TEST_F(CutOutTest, TheSidePanelComesWhollyOnScreenAndLeavesItWhileAPieceIsCarried) {
+    for (const Vec2i size : {Vec2i(1920, 1080), Vec2i(2400, 1080), Vec2i(2048, 1536)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        if (IsRunning()) NewRun();
+        Screen::SetSize(size);
+        Open("phonics-a");
+        const SceneObject& piece = WaitUntilTappable("Home/Piece");
+        const auto tray = [] {
+            const auto corners = At("Panel/Tray").FindRect()->WorldCorners();
+            return Rect::Between(glm::min(Vec2(corners[0]), Vec2(corners[2])),
+                                 glm::max(Vec2(corners[0]), Vec2(corners[2])));
+        };
+        const Rect view = Handle(Camera::Main())->View();
+        Wait(0.5F);
+        EXPECT_TRUE(view.Contains(tray().Min()) && view.Contains(tray().Max()));
+
+        Press(piece);
+        MoveTo(Spot::InWorld(Vec2(piece.Position()) - Vec2(2, 0)), 5);
+        Wait(0.5F);
+        EXPECT_GE(tray().Min().x, view.Max().x);
+        Release();
+    }
 }
 
 TEST_F(CutOutTest, APhonicsLetterOfOneCharacterIsLoggedAndBackStillWorks) {
