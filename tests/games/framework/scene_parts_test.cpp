@@ -165,6 +165,7 @@ TEST_F(ScenePartsTest, ObjectsArePlacedAndScaledForTheScreen) {
         {"name": "Camera", "components": ["Camera", "ScreenRatioType"]},
         {"name": "Plain", "position": [0, -3], "components": ["PimblePositioner"]},
         {"name": "Beside", "components": [{"PimblePositioner": {"_hasSidebar": true}}]},
+        {"name": "Low", "position": [0, -3], "components": [{"PimblePositioner": {"_bottomPadding": 0.2}}]},
         {"name": "Scaled", "components": [{"ScalerByAspect": {"_ratioType": "Camera", "_ratioTypeDatas": [
             {"_ratioType": "SD", "_value": 2}, {"_ratioType": "HD", "_value": 3},
             {"_ratioType": "HD", "_value": 4}]}}]},
@@ -176,6 +177,7 @@ TEST_F(ScenePartsTest, ObjectsArePlacedAndScaledForTheScreen) {
     EXPECT_NEAR(At("Plain").Position().x, RightEdge - 2.7F, 0.001F);
     EXPECT_EQ(At("Plain").Position().y, -3);
     EXPECT_NEAR(At("Beside").Position().x, RightEdge - 4.86F, 0.001F);
+    EXPECT_NEAR(At("Low").Position().y, -ReferenceHeight / PixelsPerUnit / 2 + 0.2F, 0.001F);
     EXPECT_EQ(At("Scaled").LocalScale().x, 3);
     EXPECT_EQ(At("Growing").LocalScale().x, 2);
 }
