@@ -1,4 +1,6 @@
+#include "foundation/allocations.h"
 #include "foundation/near.h"
+#include "foundation/ui/drag.h"
 #include "foundation/ui/linear_scroll.h"
 #include "foundation/ui/round_scroll.h"
 #include "support/pointer_test.h"
@@ -88,6 +90,23 @@ TEST_F(ScrollTest, GrabbedDuringASnapItStopsWithoutAReport) {
     EXPECT_EQ(X("1"), held);
     EXPECT_GT(held, 0.5F);
     EXPECT_THAT(_snapped, IsEmpty());
+}
+
+TEST_F(ScrollTest, MovingThePagesAllocatesNothing) {
+    LoadPages();
+    Grab();
+    auto& events = At("Scroller").Get<DragEvents>();
+    PointerEvent event;
+    event.position = Middle;
+    events.OnDragging.Raise(event);
+    const float held = X("1");
+    const long before = AllocationsSoFar();
+    for (int move = 0; move < 50; ++move) {
+        event.position.x -= 4;
+        events.OnDragging.Raise(event);
+    }
+    EXPECT_EQ(AllocationsSoFar() - before, 0);
+    EXPECT_LT(X("1"), held - 1);
 }
 
 TEST_F(ScrollTest, AShortFlickTurnsOnePageFromTheLastSnapWithinTheEnds) {
