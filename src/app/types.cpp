@@ -1,28 +1,9 @@
 #include "app/types.h"
 
+#include "runtime/core/library_types.h"
 #include "runtime/core/reflection.h"
 
 namespace Morwick {
-
-// Each is defined in its library's types.cpp.
-void RegisterRuntimeTypes(TypeRegistry& types);
-void RegisterFoundationTypes(TypeRegistry& types);
-void RegisterStorageTypes(TypeRegistry& types);
-void RegisterAssetsTypes(TypeRegistry& types);
-void RegisterShellTypes(TypeRegistry& types);
-void RegisterFrameworkTypes(TypeRegistry& types);
-void RegisterPaintingTypes(TypeRegistry& types);
-void RegisterTracingTypes(TypeRegistry& types);
-void RegisterSpellingTypes(TypeRegistry& types);
-void RegisterVideoTypes(TypeRegistry& types);
-void RegisterPictureFillTypes(TypeRegistry& types);
-void RegisterCutOutTypes(TypeRegistry& types);
-void RegisterPhonicsTypes(TypeRegistry& types);
-void RegisterLetterPuzzleTypes(TypeRegistry& types);
-void RegisterMatchingTypes(TypeRegistry& types);
-void RegisterJigsawTypes(TypeRegistry& types);
-void RegisterBooksTypes(TypeRegistry& types);
-void RegisterServerTypes(TypeRegistry& types);
 
 void RegisterAllTypes() {
     TypeRegistry& types = TypeRegistry::Instance();

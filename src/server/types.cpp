@@ -1,3 +1,4 @@
+#include "runtime/core/library_types.h"
 #include "server/event_logging.h"
 #include "server/mail_form.h"
 #include "server/notifications.h"

@@ -1,3 +1,4 @@
+#include "runtime/core/library_types.h"
 #include "runtime/core/reflection.h"
 #include "shell/audio/audio_pooling.h"
 #include "shell/audio/menu_audio.h"

@@ -1,4 +1,5 @@
 #include "games/cut_out/cutout_game.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

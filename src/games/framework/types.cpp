@@ -10,6 +10,7 @@
 #include "games/framework/rounds.h"
 #include "games/framework/sound_queue.h"
 #include "games/framework/tutorial.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,6 +1,7 @@
 #include "games/jigsaw/drag_mode.h"
 #include "games/jigsaw/level_panel.h"
 #include "games/jigsaw/rotate_mode.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

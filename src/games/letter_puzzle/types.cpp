@@ -1,5 +1,6 @@
 #include "games/letter_puzzle/drag_steps.h"
 #include "games/letter_puzzle/letter_puzzle.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,6 +1,7 @@
 #include "games/matching/instantiaters.h"
 #include "games/matching/item_behaviours.h"
 #include "games/matching/round_assets.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,4 +1,5 @@
 #include "games/phonics/phonics.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,5 +1,6 @@
 #include "games/picture_fill/engines.h"
 #include "games/picture_fill/flippers.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,5 +1,6 @@
 #include "games/spelling/feedback.h"
 #include "games/spelling/guidance.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

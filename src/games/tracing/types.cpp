@@ -2,6 +2,7 @@
 #include "games/tracing/guides.h"
 #include "games/tracing/letters.h"
 #include "games/tracing/tracer.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -1,6 +1,7 @@
 #include "games/video/controls.h"
 #include "games/video/time_labels.h"
 #include "games/video/video_screen.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 
