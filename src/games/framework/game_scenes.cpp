@@ -37,7 +37,7 @@ void GameSceneGroup::Describe(Type<GameSceneGroup>& type) {
 
 std::optional<Task<>> GameSceneAssetTask::TryGetLoadingTask(const ISceneLoadingArgumentGetter& arguments,
                                                             const Lifetime& /*sceneLifetime*/) {
-    if (!arguments.TryGetValue(GameLoader::GameArgument)) return std::nullopt;
+    if (arguments.TryGetValue(GameLoader::GameArgument) == nullptr) return std::nullopt;
     const auto* game = arguments.TryGet<Asset<BaseGameData>>(GameLoader::GameArgument);
     if (!game || !*game) throw CastError("The scene argument \"Game\" is not a game definition");
     return WithoutResult((*game)->GetGameLoadedModelAssets());

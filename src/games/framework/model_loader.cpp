@@ -195,6 +195,7 @@ Task<LoadedModelPtr> CreateMathPuzzleLoadedModelAsync(const MathPuzzleGameAssets
 
     const std::string& objectName = puzzle.DraggablePuzzleItems().front().DraggableObjectsId();
     std::vector<ObjectAndDigitsSoundsLoadedModel> sounds;
+    sounds.reserve(elements.size());
     for (const SumElement& element : elements) {
         sounds.emplace_back(element.digit + " " + objectName, element.description, Unboxed(element.digits));
     }
@@ -203,20 +204,22 @@ Task<LoadedModelPtr> CreateMathPuzzleLoadedModelAsync(const MathPuzzleGameAssets
 
 /// Each kind comes before its base.
 Task<LoadedModelPtr> Build(const BaseGameAssetsModel& assets) {
-    if (auto* list = dynamic_cast<const GameAssetsModelList*>(&assets)) return LoadListOfGameAssetAsync(*list);
-    if (auto* one = dynamic_cast<const ContainerAssetsModel*>(&assets)) return LoadContainerAssetsModelAsync(*one);
-    if (auto* trace = dynamic_cast<const TraceAssetsModel*>(&assets)) return CreateTraceLoadedModelAsync(*trace);
-    if (auto* abc = dynamic_cast<const AbcPuzzleGameAssetsModel*>(&assets))
+    if (const auto* list = dynamic_cast<const GameAssetsModelList*>(&assets)) return LoadListOfGameAssetAsync(*list);
+    if (const auto* one = dynamic_cast<const ContainerAssetsModel*>(&assets))
+        return LoadContainerAssetsModelAsync(*one);
+    if (const auto* trace = dynamic_cast<const TraceAssetsModel*>(&assets)) return CreateTraceLoadedModelAsync(*trace);
+    if (const auto* abc = dynamic_cast<const AbcPuzzleGameAssetsModel*>(&assets))
         return CreateAbcPuzzleLoadedModelAsync(*abc);
-    if (auto* number = dynamic_cast<const NumberPuzzleGameAssetsModel*>(&assets)) {
+    if (const auto* number = dynamic_cast<const NumberPuzzleGameAssetsModel*>(&assets)) {
         return CreateNumberPuzzleLoadedModelAsync(*number);
     }
-    if (auto* sum = dynamic_cast<const MathPuzzleGameAssetsModel*>(&assets)) {
+    if (const auto* sum = dynamic_cast<const MathPuzzleGameAssetsModel*>(&assets)) {
         return CreateMathPuzzleLoadedModelAsync(*sum);
     }
-    if (auto* puzzle = dynamic_cast<const PuzzleGameAssetsModel*>(&assets))
+    if (const auto* puzzle = dynamic_cast<const PuzzleGameAssetsModel*>(&assets))
         return CreatePuzzleLoadedModelAsync(*puzzle);
-    if (auto* page = dynamic_cast<const ColoringAssetsModel*>(&assets)) return CreateColoringLoadedModelAsync(*page);
+    if (const auto* page = dynamic_cast<const ColoringAssetsModel*>(&assets))
+        return CreateColoringLoadedModelAsync(*page);
     throw ArgumentError(fmt::format("Game Assets model is invalid for {}!", NameOfType(typeid(assets))));
 }
 

@@ -66,6 +66,7 @@ MathPuzzleGameLoadedModel::MathPuzzleGameLoadedModel(std::vector<ObjectAndDigits
 
 std::vector<Asset<AudioClip>> MathPuzzleGameLoadedModel::SignSounds() const {
     std::vector<Asset<AudioClip>> clips;
+    clips.reserve(_signSounds.size());
     for (const SoundModelPtr& sign : _signSounds) clips.push_back(SoundOf(sign));
     return clips;
 }

@@ -26,8 +26,8 @@ void ShadeEdges(Pixels& piece, int reach) {
     auto pixel = pixels.begin();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, ++pixel) {
-            const int inside = std::min(std::min(alphaAt(x - reach, y), alphaAt(x + reach, y)),
-                                        std::min(alphaAt(x, y - reach), alphaAt(x, y + reach)));
+            const int inside =
+                std::min({alphaAt(x - reach, y), alphaAt(x + reach, y), alphaAt(x, y - reach), alphaAt(x, y + reach)});
             if (inside == 255) continue;
             const int light = Darkest + (255 - Darkest) * inside / 255;
             for (std::uint8_t* channel : {&pixel->r, &pixel->g, &pixel->b}) {

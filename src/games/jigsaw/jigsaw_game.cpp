@@ -5,7 +5,7 @@
 
 namespace Morwick::Jigsaw {
 
-Task<> JigsawAssetLoader::Load() {
+Task<> JigsawAssetLoader::Load() const {
     const auto model = co_await GameLoader::GetLastSavedGameLoadedModel<JigsawPuzzleData, GameLoadedModel>();
     AssetLoaded.Raise(model->GetContainer<JigsawPuzzleCreatorContainer>().GetJigsawPuzzleAsset());
 }

@@ -15,7 +15,7 @@ public:
 
 private:
     void OnStart() override { Load(); }
-    Task<> Load();
+    Task<> Load() const;
 };
 
 /// Cuts the loaded picture at the game's level.

@@ -78,7 +78,7 @@ protected:
 private:
     Handle<SceneObject> _dropTransform;
     bool _canDropMultiple = false;
-    Vec2 _dropStep{};  ///< From one held item to the next, so that they don't hide each other. In local units.
+    Vec2 _dropStep;  ///< From one held item to the next, so that they don't hide each other. In local units.
 };
 
 /// A slot whose `_id` and `_value` are written in the scene. Items lie under the slot itself.

@@ -18,7 +18,7 @@ void MechanicContainer::Describe(Type<MechanicContainer>& type) {
     type.Field("_mechanicAsset", &MechanicContainer::_mechanicAsset);
 }
 
-Task<> AssetLoader::Load() {
+Task<> AssetLoader::Load() const {
     const auto model = co_await GameLoader::GetLastSavedGameLoadedModel<BaseGameData, GameLoadedModel>();
     if (!model) throw MissingObjectError("The launched game has no template");
     AssetLoaded.Raise(model->GetContainer<MechanicContainer>());

@@ -84,7 +84,7 @@ public:
 private:
     void OnStart() override { Load(); }
 
-    Task<> Load();
+    Task<> Load() const;
 };
 
 namespace MechanicLoading {

@@ -76,7 +76,7 @@ TEST_F(PlayingTest, EachCategoryHasItsOwnDressingAndListsItsGamesFromTheTop) {
         EXPECT_TRUE(tiles.empty() || Drive::IsReachable(tiles.front()->Object())) << category;
         TapWhenReady("Back");
     }
-    EXPECT_EQ(pictures.size(), 2 * 7 + Drive::ListGames().size());
+    EXPECT_EQ(pictures.size(), std::size_t{2} * 7 + Drive::ListGames().size());
 
     GameSceneMapperFactory::GetInstance()->Validate();
     EXPECT_THAT(TakeLog(Log::Level::Warning), Not(Contains(HasSubstr("not determined"))));

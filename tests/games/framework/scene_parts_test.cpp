@@ -28,7 +28,7 @@ protected:
 
     template <class S>
     void Follow(std::string what) {
-        SignalOf<S>().Add([this, what] { Note(what); });
+        SignalOf<S>().Add([this, what = std::move(what)] { Note(what); });
     }
 
     static void LoadWith(std::string_view components, std::string_view children = "") {

@@ -34,7 +34,7 @@ TEST_F(CutterTest, ThePiecesCoverThePictureExactlyOnce) {
     cutter.SetPuzzleComplexity(3, 4);
     cutter.CreatePuzzleFromImage(Picture({800, 600}));
 
-    std::vector<int> cover(800 * 600);
+    std::vector<int> cover(std::size_t{800} * 600);
     for (int index = 0; const PuzzleElement& element : cutter.Grid()) {
         const Pixels pixels = element.texture->ReadPixels();
         const Vec2 corner(index % 4 * 200, 600 - index / 4 * 200);

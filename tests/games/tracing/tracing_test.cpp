@@ -33,13 +33,15 @@ protected:
     /// Moves the finger evenly between two progresses of the stroke.
     void Follow(float from, float to, int frames = 40) {
         for (int frame = 1; frame <= frames; ++frame) {
-            MoveTo(Spot::InWorld(Stroke().PointAt(std::lerp(from, to, static_cast<float>(frame) / frames))));
+            MoveTo(Spot::InWorld(
+                Stroke().PointAt(std::lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)))));
         }
     }
 
     /// Trembles on the spot until the drawer has caught up.
     void Linger(Vec2 worldPoint) {
-        for (int frame = 0; frame < 20; ++frame) MoveTo(Spot::InWorld(worldPoint + Vec2(frame % 2 * 0.02F, 0)));
+        for (int frame = 0; frame < 20; ++frame)
+            MoveTo(Spot::InWorld(worldPoint + Vec2(static_cast<float>(frame % 2) * 0.02F, 0)));
     }
 
     void TraceStroke() {
@@ -62,7 +64,7 @@ protected:
             for (int x = 0; x < painting.Width(); x += 3) {
                 if (outline.At(x, y).a > 0) continue;
                 ++inside;
-                painted += painting.At(x, y) != Color32{255, 255, 255, 255};
+                if (painting.At(x, y) != Color32{255, 255, 255, 255}) ++painted;
             }
         }
         return static_cast<double>(painted) / inside;

@@ -1,3 +1,7 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "drive/games.h"
@@ -27,11 +31,20 @@ protected:
     /// Eight seconds whose top half is red for four and then blue, over black. A tone begins with the blue.
     std::string MakeFilm() {
         const std::string path = Folder() + "/film.mp4";
-        const std::string command =
-            "ffmpeg -v error -filter_complex \"color=red:66x20:r=10:d=4[a];color=blue:66x20:r=10:d=4[b];"
-            "[a][b]concat,pad=66:40;aevalsrc='gte(t,4)*0.5*sin(3000*t)':d=8\" -g 15 -movflags +faststart " +
-            path;
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        const std::string filter =
+            "color=red:66x20:r=10:d=4[a];color=blue:66x20:r=10:d=4[b];"
+            "[a][b]concat,pad=66:40;aevalsrc='gte(t,4)*0.5*sin(3000*t)':d=8";
+        std::vector<std::string> command{"ffmpeg", "-v", "error",     "-filter_complex", filter,
+                                         "-g",     "15", "-movflags", "+faststart",      path};
+        std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
+        for (std::string& argument : command) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, arguments.data(), environ) == 0)
+            waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << "ffmpeg could not make " << path;
         return path;
     }
 
@@ -173,7 +186,7 @@ TEST_F(VideoScreen, BackWorksWhileTheServerHangs) {
 
 TEST_F(VideoScreen, TimesAreMinutesWithinTheHourAndTheLengthKeepsItsCaption) {
     SceneObject& object = SceneObject::Create("Time");
-    Label& label = object.Add<Label>();
+    auto& label = object.Add<Label>();
     auto& length = object.Add<Video::VideoTimeLengthRenderer>();
 
     length.ShowTime((75 * 60 + 5) * 1000);
