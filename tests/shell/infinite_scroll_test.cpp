@@ -34,7 +34,7 @@ TEST_F(InfiniteScrollTest, AnItemWrapsOnceItIsPastTheMargin) {
         const char* item;
         float y;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"InfiniteScroll", 10, 79, "0", 529},    {"InfiniteScroll", 10, 81, "0", -469},
         {"InfiniteScroll", 10, -49, "9", -499},  {"InfiniteScroll", 10, -51, "9", 499},
         {"InfiniteScroll", 7, 31, "0", -369},    {"UI_InfiniteScroll", 7, 79, "0", 379},
@@ -48,9 +48,9 @@ TEST_F(InfiniteScrollTest, AnItemWrapsOnceItIsPastTheMargin) {
 }
 
 TEST_F(InfiniteScrollTest, AHorizontalStripNeverRunsOutAndKeepsItsChildrenInOrder) {
-    for (const float step : {37, -37}) {
+    for (const float step : {37.0F, -37.0F}) {
         LoadStrip("InfiniteScroll", true, 6);
-        for (int frame = 0; frame < 100; ++frame) ScrollTo({step * frame, 0});
+        for (int frame = 0; frame < 100; ++frame) ScrollTo({step * static_cast<float>(frame), 0});
         const float first = At("Strip").Child(0).Position().x;
         EXPECT_NEAR(first, -235, 65);
         for (int i = 1; i < 6; ++i) EXPECT_NEAR(At("Strip").Child(i).Position().x, first + 100 * i, 0.1);

@@ -53,6 +53,7 @@ protected:
             byPosition[box->Object().LocalPosition()[axis]] = box->GetCurrentContentID();
         }
         std::vector<int> contents;
+        contents.reserve(byPosition.size());
         for (const auto& [position, content] : byPosition) contents.push_back(content);
         return contents;
     }

@@ -139,7 +139,7 @@ TEST_F(ParentsTest, ASwitchIgnoresTapsWhileItSlidesAndLastsForTheRunOnly) {
 }
 
 TEST_F(ParentsTest, ASkillBarShowsTheStoredShareOfItsGames) {
-    const std::tuple<int, int, const char*, float> cases[] = {
+    const std::vector<std::tuple<int, int, const char*, float>> cases{
         {3, 10, "30%", -124}, {17, 10, "100%", 310}, {2, 3, "66%", 103.33}, {53, 100, "53%", 18.6}, {4, 0, "0%", -310}};
     for (const auto& [finished, games, text, markerX] : cases) {
         SkillPrefs::SetSkill(StatisticSkillType::Reading, finished - 1);
@@ -248,7 +248,7 @@ TEST_F(ParentsTest, EachLinkButtonLogsItsUseAndOpensItsAddress) {
     Tap("Turn Page");
     EXPECT_FALSE(IsShown("Main Page"));
     const auto links = Constants::Links();
-    const std::tuple<const char*, std::string, std::string> cases[] = {
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases{
         {"Blog", "Read-Our-Blog", links.readOnlyBlogs},
         {"FAQ", "FAQ", links.FAQ},
         {"Privacy", "PP", links.privacyAndPolicy},

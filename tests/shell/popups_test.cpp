@@ -23,8 +23,8 @@ class PopupTest : public PointerTest {
 protected:
     PopupTest() {
         LoadPopups();
-        SignalOf<PopupCollection::OnPopupAppeared>().Add(_listening, [this] { _heard.push_back("appeared"); });
-        SignalOf<PopupCollection::OnAllPopupsClosed>().Add(_listening, [this] { _heard.push_back("all closed"); });
+        SignalOf<PopupCollection::OnPopupAppeared>().Add(_listening, [this] { _heard.emplace_back("appeared"); });
+        SignalOf<PopupCollection::OnAllPopupsClosed>().Add(_listening, [this] { _heard.emplace_back("all closed"); });
         SignalOf<UISoundPlaySignal>().Add(_listening, [this](SoundType sound) { _heard.push_back(EnumName(sound)); });
     }
 
@@ -104,8 +104,8 @@ protected:
     }
 
     void Validate() {
-        InternetPopupHandler::Instance()->Validate([this] { _outcomes.push_back("go"); },
-                                                   [this] { _outcomes.push_back("failed"); });
+        InternetPopupHandler::Instance()->Validate([this] { _outcomes.emplace_back("go"); },
+                                                   [this] { _outcomes.emplace_back("failed"); });
     }
 
     int _status = 204;
@@ -132,7 +132,7 @@ TEST_F(ConnectivityTest, MobileDataNeedsConsent) {
     auto& consent = At("Consent").Get<InternetViaMobileDataPopup>();
     Validate();
     RunFor(1);
-    consent.DisagreeWithDownloadViaMobileData();
+    InternetViaMobileDataPopup::DisagreeWithDownloadViaMobileData();
     RunFor(1);
     EXPECT_FALSE(At("Consent").IsActiveSelf());
     EXPECT_THAT(_outcomes, IsEmpty());
@@ -178,10 +178,10 @@ TEST_F(PopupTest, AScalerReportsOnlyTheMovesThatItFinishes) {
         {"PopupScaler": {"_popupTransform": "."}}, {"Timer": {"_durationInSeconds": 1}},
         {"TimerPopup": {"_popup": ".", "_timer": "."}}]}])");
     auto& popup = At("Panel").Get<PopupScaler>();
-    popup.OnOpening.Add([&] { _heard.push_back("opening"); });
-    popup.OnOpened.Add([&] { _heard.push_back("opened"); });
-    popup.OnClosing.Add([&] { _heard.push_back("closing"); });
-    popup.OnClosed.Add([&] { _heard.push_back("closed"); });
+    popup.OnOpening.Add([&] { _heard.emplace_back("opening"); });
+    popup.OnOpened.Add([&] { _heard.emplace_back("opened"); });
+    popup.OnClosing.Add([&] { _heard.emplace_back("closing"); });
+    popup.OnClosed.Add([&] { _heard.emplace_back("closed"); });
 
     popup.Open();
     popup.Close();
@@ -191,7 +191,7 @@ TEST_F(PopupTest, AScalerReportsOnlyTheMovesThatItFinishes) {
 
     popup.Close();
     popup.Open();
-    popup.OnOpened.Add([&] { _heard.push_back("too late"); });
+    popup.OnOpened.Add([&] { _heard.emplace_back("too late"); });
     At("Panel").Get<Timer>().Launch();
     RunFor(0.5F);
     EXPECT_EQ(At("Panel").LocalScale(), Vec3(1));

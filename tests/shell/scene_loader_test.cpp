@@ -21,7 +21,7 @@ using testing::IsEmpty;
 struct HandTask final : Resource, ISceneAssetTask {
     std::optional<Task<>> TryGetLoadingTask(const ISceneLoadingArgumentGetter& arguments,
                                             const Lifetime& sceneLifetime) override {
-        if (!arguments.TryGet<int>("Game")) return std::nullopt;
+        if (arguments.TryGet<int>("Game") == nullptr) return std::nullopt;
         ++argumentCalls;
         lifetime = sceneLifetime;
         return work.GetTask();

@@ -7,9 +7,10 @@ namespace Morwick {
 
 namespace {
 
-/// Takes a copy, because the action may replace the stored one while it runs.
-void RunIfSet(const std::function<void()> action) {
-    if (action) action();
+/// Runs a copy, because the action may replace the stored one while it runs.
+void RunIfSet(const std::function<void()>& action) {
+    const std::function<void()> copy = action;
+    if (copy) copy();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/scenes/switch_watchers.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "runtime/ui/image.h"
 #include "shell/game_links.h"
@@ -35,8 +36,7 @@ void SceneTransitionHistory::Record(SceneType scene) {
 }
 
 SceneType SceneTransitionHistory::GetPreviousScene() const {
-    const auto visit =
-        std::find(_sceneHistory.rbegin(), _sceneHistory.rend(), SceneSessionState::GetCurrentSceneType());
+    const auto visit = std::ranges::find(std::views::reverse(_sceneHistory), SceneSessionState::GetCurrentSceneType());
     return _sceneHistory.rend() - visit >= 2 ? visit[1] : SceneType::None;
 }
 
