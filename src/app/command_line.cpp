@@ -53,7 +53,8 @@ CommandLine CommandLine::Parse(std::span<const std::string> arguments) {
 
 Vec2i ParseScreenSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    const Vec2i size(ParseSide(text.substr(0, cross)), cross == text.npos ? 0 : ParseSide(text.substr(cross + 1)));
+    const Vec2i size(ParseSide(text.substr(0, cross)),
+                     cross == std::string_view::npos ? 0 : ParseSide(text.substr(cross + 1)));
     if (size.x == 0 || size.y == 0) {
         throw ArgumentError(
             fmt::format("\"{}\" is no size: give WIDTHxHEIGHT, each from {} to {}", text, ShortestSide, LongestSide));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -37,17 +38,17 @@ protected:
     static std::string PaintingPath() { return CanvasController::SaveDirectory() + "/page.jpg"; }
 
     /// A painting's number is its width.
-    static constexpr Store Stores[] = {
-        {"skill", [] { return SkillPrefs::GetSkill(Skill); }, [](int number) { SkillPrefs::SetSkill(Skill, number); }},
-        {"setting", [] { return SettingsStore::GetInt("n"); }, [](int number) { SettingsStore::SetInt("n", number); }},
-        {"painting", [] { return Pixels::FromFile(PaintingPath()).Size().x; },
-         [](int number) { CanvasController::WritePainting(Pixels(Vec2i(number, 16)), PaintingPath()); }}};
+    static constexpr std::array<Store, 3> Stores{
+        {{"skill", [] { return SkillPrefs::GetSkill(Skill); }, [](int number) { SkillPrefs::SetSkill(Skill, number); }},
+         {"setting", [] { return SettingsStore::GetInt("n"); }, [](int number) { SettingsStore::SetInt("n", number); }},
+         {"painting", [] { return Pixels::FromFile(PaintingPath()).Size().x; },
+          [](int number) { CanvasController::WritePainting(Pixels(Vec2i(number, 16)), PaintingPath()); }}}};
 
     /// Answers the last number that the child reported as saved.
     static int SaveUntilKilled(const Store& store, int microseconds) {
         int number = store.read();
-        int reports[2];
-        Drive::Require(pipe(reports) == 0, "Can't make a pipe");
+        std::array<int, 2> reports{};
+        Drive::Require(pipe(reports.data()) == 0, "Can't make a pipe");
         const pid_t child = fork();
         Drive::Require(child >= 0, "Can't start a process");
         if (child == 0) {
@@ -100,10 +101,10 @@ private:
             fs::permissions(entry, fs::perms::owner_write, change);
         }
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &header, sets);
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        syscall(SYS_capget, &header, sets.data());
         sets[0].effective = sets[0].permitted & ~(writable ? 0U : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        syscall(SYS_capset, &header, sets);
+        syscall(SYS_capset, &header, sets.data());
     }
 
     std::string _path;
