@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "app/app.h"
+#include "app/frame_pacer.h"
 #include "platform/files.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/core/random.h"
@@ -110,6 +112,8 @@ struct Driver::State {
     std::vector<std::string> clips;
     std::vector<std::string> openedUrls;
     std::function<void()> frameWatcher;
+    FrameTimes* measured = nullptr;
+    std::optional<FramePacer> pacer;
     Vec2 finger{0};
     std::optional<App> app;
 };
@@ -129,7 +133,8 @@ void Driver::BeginRun() {
     state.app.emplace(App::Options{PIMBLE_CONTENT_DIR, state.options.screenSize, config});
 
     Folders::SetBelow(state.folder.Path());
-    Workers::SetLockStep(true);
+    Workers::SetLockStep(!state.options.realTime);
+    state.pacer.reset();
     Random::Seed(state.options.seed);
     DeviceServices::Current().openUrl = [&state](const std::string& url) { state.openedUrls.push_back(url); };
     SignalOf<ClipStartedSignal>().Add([&state](const AudioClip& clip, const AudioSource& /*source*/) {
@@ -161,14 +166,34 @@ const std::string& Driver::Folder() const { return _state->folder.Path(); }
 
 void Driver::RunFrames(int count) {
     Require(IsRunning(), "The app has quit");
+    using Clock = FramePacer::Clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    State& state = *_state;
     for (int frame = 0; frame < count; ++frame) {
-        _state->app->Step();
+        float seconds = Time::FrameSeconds;
+        if (state.options.realTime) {
+            if (!state.pacer) state.pacer.emplace(Clock::now());
+            std::this_thread::sleep_until(state.pacer->Due());
+            seconds *= static_cast<float>(state.pacer->Begin(Clock::now()));
+        }
+        const Clock::time_point start = Clock::now();
+        state.app->Step(seconds);
+        if (state.measured) {
+            state.measured->work.push_back(secondsSince(start));
+            Graphics::Invalidate();
+        }
+        if (state.measured || state.options.realTime) Graphics::Rasterize();
+        if (state.measured) state.measured->withRasterizing.push_back(secondsSince(start));
         CheckLog();
-        if (_state->frameWatcher) _state->frameWatcher();
+        if (state.frameWatcher) state.frameWatcher();
     }
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+
+void Driver::MeasureFrames(FrameTimes* times) { _state->measured = times; }
 
 void Driver::WatchFrames(std::function<void()> watcher) { _state->frameWatcher = std::move(watcher); }
 

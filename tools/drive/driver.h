@@ -44,7 +44,8 @@ bool IsReachable(const SceneObject& object);
 
 /// The whole app, off screen, on a virtual clock, with a seeded generator, a temporary data folder and its own loopback
 /// server. It may read the scene, but acts only as a user can. Each step runs the frames that it needs, and throws
-/// `Failure` as soon as the app logs an error. Times are seconds of the virtual clock. One may exist at a time.
+/// `Failure` as soon as the app logs an error. Times are seconds of the virtual clock, unless it runs in real time. One
+/// may exist at a time.
 class Driver {
 public:
     static constexpr float UsualPatience = 30;
@@ -53,6 +54,16 @@ public:
         Vec2i screenSize{1920, 1080};
         std::uint64_t seed = 1;
         bool verbose = false;  ///< Prints the app's log and each clip that it starts.
+        /// As the app's own loop does, each frame waits for its turn, 60 times a second, counts for the time that it
+        /// missed when it is late, and is rasterized when it differs from the last; the workers run beside the frames.
+        /// Times are then seconds of real time, and a run no longer repeats exactly.
+        bool realTime = false;
+    };
+
+    /// What measured frames took, in seconds of real time.
+    struct FrameTimes {
+        std::vector<double> work;             ///< The app's own, without rasterizing.
+        std::vector<double> withRasterizing;  ///< The whole frame.
     };
 
     Driver();
@@ -79,6 +90,9 @@ public:
 
     void RunFrames(int count = 1);
     void Wait(float seconds);
+    /// While `times` is set, each frame is rasterized in full, as if it differed from the last, and its times are
+    /// added to it.
+    void MeasureFrames(FrameTimes* times);
     /// Calls `watcher` after every frame, until another takes its place.
     void WatchFrames(std::function<void()> watcher);
     /// Answers whether the condition came true in time. It is asked before each frame.

@@ -33,46 +33,6 @@ struct Endings {
     int count = 0;
 };
 
-void WaitUntilSettled(Driver& driver, const std::string& scene) {
-    driver.WaitForScene(scene);
-    driver.WaitUntil("the switch to end", [] { return !SceneLoaderFactory::GetInstance().IsLoading(); });
-}
-
-/// Turns the ring by tapping the centre's neighbour, until the category is in the centre.
-void TurnRingTo(Driver& driver, const std::string& category) {
-    constexpr float GlideSeconds = 0.7F;
-    const float centre = static_cast<float>(Screen::Width()) / 2;
-    const auto offsetOf = [centre](const SceneObject& tile) { return Spot(tile).point.x - centre; };
-
-    const SceneObject& wanted = At("Ring/" + category);
-    const std::vector<SceneObject*> tiles = wanted.Parent()->Children();
-    for (std::size_t turns = 0; std::abs(offsetOf(wanted)) > centre / 10; ++turns) {
-        Require(turns < tiles.size(), "The ring doesn't turn to " + category);
-        const auto distanceThatWay = [&](const SceneObject* tile) {
-            const float offset = std::copysign(1.0F, offsetOf(wanted)) * offsetOf(*tile);
-            return offset > centre / 10 ? offset : std::numeric_limits<float>::max();
-        };
-        // Only the inner half of a neighbour is on the screen.
-        const Vec2 neighbour = Spot(*std::ranges::min(tiles, {}, distanceThatWay)).point;
-        driver.Tap({Lerp(neighbour.x, centre, 0.05F), neighbour.y});
-        driver.Wait(GlideSeconds);
-    }
-}
-
-/// Drags the list until the tile is well on the screen.
-void ScrollTo(Driver& driver, const SceneObject& tile) {
-    const Vec2 middle = Vec2(Screen::Size()) / 2.0F;
-    for (int drags = 0; std::abs(Spot(tile).point.y - middle.y) > middle.y * 0.8F; ++drags) {
-        Require(drags < 100, "The list doesn't scroll to " + tile.Path());
-        const Vec2 reach(0, std::copysign(middle.y * 0.7F, middle.y - Spot(tile).point.y));
-        driver.Press(middle - reach);
-        driver.MoveTo(middle + reach, 8);
-        driver.Wait(0.5F);
-        driver.Release();
-        driver.Wait(0.5F);
-    }
-}
-
 bool IsMenuOpen() {
     return Scenes::ActiveName() == "MainMenu" && !SceneLoaderFactory::GetInstance().IsLoading() &&
            IsReachable(At("Parents"));
@@ -119,6 +79,45 @@ GameEntry FindGame(const std::string& id) {
     return *found;
 }
 
+void WaitUntilSettled(Driver& driver, const std::string& scene) {
+    driver.WaitForScene(scene);
+    driver.WaitUntil("the switch to end", [] { return !SceneLoaderFactory::GetInstance().IsLoading(); });
+}
+
+// By tapping the centre's neighbour.
+void TurnRingTo(Driver& driver, const std::string& category) {
+    constexpr float GlideSeconds = 0.7F;
+    const float centre = static_cast<float>(Screen::Width()) / 2;
+    const auto offsetOf = [centre](const SceneObject& tile) { return Spot(tile).point.x - centre; };
+
+    const SceneObject& wanted = At("Ring/" + category);
+    const std::vector<SceneObject*> tiles = wanted.Parent()->Children();
+    for (std::size_t turns = 0; std::abs(offsetOf(wanted)) > centre / 10; ++turns) {
+        Require(turns < tiles.size(), "The ring doesn't turn to " + category);
+        const auto distanceThatWay = [&](const SceneObject* tile) {
+            const float offset = std::copysign(1.0F, offsetOf(wanted)) * offsetOf(*tile);
+            return offset > centre / 10 ? offset : std::numeric_limits<float>::max();
+        };
+        // Only the inner half of a neighbour is on the screen.
+        const Vec2 neighbour = Spot(*std::ranges::min(tiles, {}, distanceThatWay)).point;
+        driver.Tap({Lerp(neighbour.x, centre, 0.05F), neighbour.y});
+        driver.Wait(GlideSeconds);
+    }
+}
+
+void ScrollTo(Driver& driver, const SceneObject& tile) {
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0F;
+    for (int drags = 0; std::abs(Spot(tile).point.y - middle.y) > middle.y * 0.8F; ++drags) {
+        Require(drags < 100, "The list doesn't scroll to " + tile.Path());
+        const Vec2 reach(0, std::copysign(middle.y * 0.7F, middle.y - Spot(tile).point.y));
+        driver.Press(middle - reach);
+        driver.MoveTo(middle + reach, 8);
+        driver.Wait(0.5F);
+        driver.Release();
+        driver.Wait(0.5F);
+    }
+}
+
 void ReturnToMenu(Driver& driver) {
     constexpr float LookSeconds = 0.25F;
     constexpr int MostLooks = 240;
@@ -158,7 +157,7 @@ void OpenCategory(Driver& driver, const std::string& category) {
     WaitUntilSettled(driver, "Submenu");
 }
 
-void TapTile(Driver& driver, const GameEntry& game) {
+SceneObject& ShowTile(Driver& driver, const GameEntry& game) {
     if (Scenes::ActiveName() == "Submenu") {
         WaitUntilSettled(driver, "Submenu");
     } else {
@@ -170,9 +169,13 @@ void TapTile(Driver& driver, const GameEntry& game) {
     Require(tile != tiles.end(), "The list has no tile for " + game.id);
     ScrollTo(driver, (*tile)->Object());
     driver.WaitUntilTappable((*tile)->Object());
+    return (*tile)->Object();
+}
 
+void TapTile(Driver& driver, const GameEntry& game) {
+    const SceneObject& tile = ShowTile(driver, game);
     PerRun<Endings>().count = 0;
-    driver.Tap(**tile);
+    driver.Tap(tile);
 }
 
 void OpenGame(Driver& driver, const GameEntry& game) {

@@ -41,13 +41,21 @@ std::vector<GameEntry> ListGames();
 /// Throws `Failure` for an unknown id.
 GameEntry FindGame(const std::string& id);
 
+/// Until the scene of this name is loaded and the switch to it has ended.
+void WaitUntilSettled(Driver& driver, const std::string& scene);
+/// Turns the main menu's ring until the category is in the centre.
+void TurnRingTo(Driver& driver, const std::string& category);
+/// Drags the list until the tile is well on the screen.
+void ScrollTo(Driver& driver, const SceneObject& tile);
 /// From wherever a started app is, by the buttons that lead back, until the main menu is up and uncovered.
 void ReturnToMenu(Driver& driver);
 /// Waits for the parental gate, and answers its question.
 void PassGate(Driver& driver);
 /// From a started app, through the menu, until the category's list is up.
 void OpenCategory(Driver& driver, const std::string& category);
-/// From a started app or from the game's list.
+/// From a started app or from the game's list, until the game's tile is on the screen and can be tapped.
+SceneObject& ShowTile(Driver& driver, const GameEntry& game);
+/// The same, and taps it.
 void TapTile(Driver& driver, const GameEntry& game);
 /// The same, until the game's scene has run a frame.
 void OpenGame(Driver& driver, const GameEntry& game);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "drive/bench.h"
 #include "drive/games.h"
 #include "drive/monkey.h"
 #include "drive/script.h"
@@ -23,12 +24,15 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
   play ID...|all    play games from a cold start to their ending and back; ID* takes all that begin so
   monkey [ID...]    hand the app to a toddler, who is brought to all games or to these; a seed replays exactly
   script FILE|-     run a script, from a file or from standard input
+  bench [ID...]     measure frames, memory, the launch and the opening of games in real time, with a row for each
+                    kind of game among all or these; a benchmark, whose figures depend on how busy the machine is
 
   --size WxH        the screen (1920x1080)
   --seed N          of the random generator (1)
   --minutes M       of game time, for the monkey (10)
   --shots DIR       save the start, the middle and the end of each game played, or the screen where the monkey failed
   --jobs N          play this many games at once (one for each core)
+  --games N         of the bench's long run, whose memory is compared with that after a tenth of them (200)
   --verbose         print the app's log and each clip that it starts
 
 )";
@@ -40,6 +44,7 @@ struct Arguments {
     std::string shotsFolder;
     float minutes = MonkeyOptions().minutes;
     std::size_t jobs = std::thread::hardware_concurrency();
+    int longRunGames = BenchOptions().longRunGames;
 };
 
 Arguments Parse(const std::vector<std::string>& line) {
@@ -61,6 +66,8 @@ Arguments Parse(const std::vector<std::string>& line) {
             arguments.shotsFolder = value();
         } else if (word == "--jobs") {
             arguments.jobs = std::stoul(value());
+        } else if (word == "--games") {
+            arguments.longRunGames = std::stoi(value());
         } else if (word == "--verbose") {
             arguments.driver.verbose = true;
             arguments.options.push_back(word);
@@ -176,12 +183,25 @@ int Script(const Arguments& arguments) {
     return 0;
 }
 
+int Bench(const Arguments& arguments) {
+    std::vector<std::string> patterns(arguments.words.begin() + 1, arguments.words.end());
+    if (patterns.empty()) patterns = {"all"};
+    RunBench({arguments.driver.screenSize, ChooseGames(patterns), arguments.longRunGames});
+    return 0;
+}
+
 int Run(const Arguments& arguments) {
     const std::string command = arguments.words.empty() ? "" : arguments.words[0];
     if (command == "list" && arguments.words.size() == 1) return List();
     if (command == "play" && arguments.words.size() > 1) return Play(arguments);
     if (command == "monkey") return Monkey(arguments);
     if (command == "script" && arguments.words.size() == 2) return Script(arguments);
+    if (command == "bench") return Bench(arguments);
+    // The bench's launch, in a process of its own.
+    if (command == "first-picture") {
+        PrintFirstPicture(arguments.driver.screenSize);
+        return 0;
+    }
     fmt::print("{}{}", Usage, ScriptHelp);
     return command == "--help" ? 0 : 2;
 }

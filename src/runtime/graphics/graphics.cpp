@@ -51,6 +51,14 @@ public:
         _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
     }
 
+    void DrawAsShown() {
+        const std::uint64_t fingerprint = recorder.Fingerprint();
+        if (fingerprint == _offScreen) return;
+        const bool complete = PrepareTextures();
+        DrawOffScreen(Device::Undecoded::Skip);
+        if (complete) _offScreen = fingerprint;
+    }
+
     const RenderTexture& Picture() {
         const std::uint64_t fingerprint = recorder.Fingerprint();
         if (fingerprint != _offScreen) DrawOffScreen(Device::Undecoded::Wait);
@@ -130,7 +138,7 @@ Pixels ReadScreen(Rect part) {
 }
 
 void Rasterize() {
-    PerRun<Presenter>().Picture();
+    PerRun<Presenter>().DrawAsShown();
     PerRun<Device>().Finish();
 }
 

@@ -21,7 +21,8 @@ void RenderFrame();
 /// frame that is the frame itself.
 Pixels ReadScreen();
 Pixels ReadScreen(Rect part);
-/// Rasterizes the last recorded frame off screen, unless it is the same as before, and waits for it. For measuring.
+/// Rasterizes the last recorded frame off screen as the window would show it, unless it is the same as before, and
+/// waits for it: a picture that is still being decoded is left out. For measuring; `Invalidate` first has it redrawn.
 void Rasterize();
 
 /// Shows a mesh in this frame only, sorted by the z of `toWorld` in the default sorting layer.
