@@ -4,17 +4,13 @@
 
 namespace Morwick::Tintora {
 
-RenderTexturePool::RenderTexturePool(Vec2i textureSize, int poolSize) : _textureSize(textureSize) {
-    for (int made = 0; made < poolSize; ++made) AddTexture();
-}
-
 Asset<RenderTexture> RenderTexturePool::Fetch() {
     if (!HasItems()) {
         Log::Error(
             "Don't have textures in pool, something did wrong. Will create new texture but it can lead to the memory "
             "leack");
-        AddTexture();
     }
+    if (_texturePool.empty()) AddTexture();
     Asset<RenderTexture> texture = std::move(_texturePool.front());
     _texturePool.pop_front();
     return texture;
@@ -23,7 +19,7 @@ Asset<RenderTexture> RenderTexturePool::Fetch() {
 void RenderTexturePool::AddTexture() {
     const auto texture =
         std::make_shared<RenderTexture>(_textureSize, TextureOptions{.filter = TextureFilter::Nearest});
-    texture->SetName(fmt::format("RTPoolItem_{}", _texturePool.size()));
+    texture->SetName(fmt::format("RTPoolItem_{}", _made++));
     texture->Allocate();
     _texturePool.push_back(texture);
 }
@@ -32,7 +28,6 @@ void UndoManager::Reinit(Vec2i textureSize) {
     _applied = 0;
     DropUndone();
     if (textureSize == _rtPool.TextureSize()) return;
-    _rtPool = RenderTexturePool(textureSize, 0);  // Frees the old textures before the new ones are made.
     _rtPool = RenderTexturePool(textureSize, _historySize);
 }
 

@@ -15,13 +15,15 @@ struct ICanvasCommand {
     virtual void Release() = 0;
 };
 
-/// The textures for snapshots. They are made up front, so that a snapshot is one copy and no allocation.
+/// The textures for snapshots, `poolSize` at most. Each is made when it is first fetched and then kept, so that a page
+/// opens without making a history that may never fill, and afterwards a snapshot is one copy and no allocation.
 class RenderTexturePool {
 public:
-    RenderTexturePool(Vec2i textureSize, int poolSize);
+    RenderTexturePool(Vec2i textureSize, int poolSize) : _textureSize(textureSize), _poolSize(poolSize) {}
 
     Vec2i TextureSize() const { return _textureSize; }
-    bool HasItems() const { return !_texturePool.empty(); }
+    /// Whether one can be fetched, as it is free or yet to be made.
+    bool HasItems() const { return !_texturePool.empty() || _made < _poolSize; }
     Asset<RenderTexture> Fetch();
     void Release(Asset<RenderTexture> texture) { _texturePool.push_back(std::move(texture)); }
 
@@ -29,7 +31,9 @@ private:
     void AddTexture();
 
     Vec2i _textureSize;
-    std::deque<Asset<RenderTexture>> _texturePool;
+    int _poolSize;
+    int _made = 0;
+    std::deque<Asset<RenderTexture>> _texturePool;  ///< Those that are free.
 };
 
 /// The canvas's undo history. It keeps `historySize` snapshots at most, and the oldest go first.
