@@ -117,15 +117,17 @@ struct Row {
     double slowFrame = 0;  ///< The 99th percentile of the same.
     double work = 0;       ///< Median, without rasterizing.
     double peak = 0;       ///< Megabytes.
+    double textures = 0;   ///< Megabytes on the device, at the end.
     double opening = -1;   ///< Seconds from the tap that opened it until its first frame; negative when not measured.
 
     std::string Write() const {
-        return fmt::format("{} {} {} {} {} {}", frames, frame, slowFrame, work, peak, opening);
+        return fmt::format("{} {} {} {} {} {} {}", frames, frame, slowFrame, work, peak, textures, opening);
     }
 
     static Row Read(const std::string& text) {
         Row row;
-        std::istringstream(text) >> row.frames >> row.frame >> row.slowFrame >> row.work >> row.peak >> row.opening;
+        std::istringstream(text) >> row.frames >> row.frame >> row.slowFrame >> row.work >> row.peak >> row.textures >>
+            row.opening;
         return row;
     }
 };
@@ -154,7 +156,8 @@ public:
                 .frame = Percentile(_times.withRasterizing, 50),
                 .slowFrame = Percentile(_times.withRasterizing, 99),
                 .work = Percentile(_times.work, 50),
-                .peak = PeakMegabytes()};
+                .peak = PeakMegabytes(),
+                .textures = static_cast<double>(Graphics::GetStats().textureBytes) / (1 << 20)};
     }
 
 private:
@@ -316,12 +319,15 @@ std::string MeasureLaunch(Vec2i screenSize) {
     return fmt::format("{}", std::chrono::duration<double>(pictured - launched).count());
 }
 
-/// The main menu at rest, in real time.
+/// The parents' zone at rest, in real time.
 std::string MeasureStillScreen(const BenchOptions& options) {
     Driver driver(DriverOptions(options.screenSize));
     driver.Start();
     SettleInMenu(driver);
-    driver.Wait(EntranceSeconds);
+    driver.TapWhenReady("Parents");
+    PassGate(driver);
+    WaitUntilSettled(driver, "ParentalZone");
+    driver.Wait(2 * EntranceSeconds);
     const double before = ProcessorSeconds();
     const std::int64_t rasterized = Graphics::GetStats().framesRasterized;
     const Clock::time_point start = Clock::now();
@@ -369,14 +375,14 @@ std::vector<GameEntry> OneOfEachKind(const std::vector<GameEntry>& games) {
     return kinds;
 }
 
-constexpr const char* RowFormat = "{:<44}{:>7}{:>11}{:>11}{:>8}{:>10}{:>9}{:>8}{:>9}  {}\n";
+constexpr const char* RowFormat = "{:<38}{:>7}{:>11}{:>11}{:>8}{:>10}{:>7}{:>8}{:>10}{:>7}  {}\n";
 
 void PrintRow(const std::string& scene, const Row& row, const Row& floor, const std::string& game = "") {
     constexpr double Milliseconds = 1000;
     fmt::print(RowFormat, scene, row.frames, fmt::format("{:.2f}", row.frame * Milliseconds),
                fmt::format("{:.2f}", row.slowFrame * Milliseconds), fmt::format("{:.1f}", row.slowFrame / floor.frame),
                fmt::format("{:.3f}", row.work * Milliseconds), fmt::format("{:.0f}", row.peak),
-               fmt::format("{:+.0f}", row.peak - floor.peak),
+               fmt::format("{:+.0f}", row.peak - floor.peak), fmt::format("{:.0f}", row.textures),
                row.opening < 0 ? "" : fmt::format("{:.0f}", row.opening * Milliseconds), game);
 }
 
@@ -397,10 +403,10 @@ void RunBench(const BenchOptions& options) {
 
     fmt::print("At {}x{}, load average {:.1f}. Times in ms, memory in MB; a frame is rasterized in full.\n",
                options.screenSize.x, options.screenSize.y, LoadAverage());
-    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "peak", "+floor", "open",
-               "game");
+    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "peak", "+floor",
+               "textures", "open", "game");
     const Row floor = Row::Read(InOwnProcess([&] { return MeasureFloor(options); }));
-    PrintRow("floor: one full-screen blended picture", floor, floor);
+    PrintRow("floor", floor, floor);
     const std::vector<std::pair<std::string, std::function<std::string()>>> scenes{
         {"MainMenu", [&] { return MeasureMainMenu(options); }},
         {"Submenu", [&] { return MeasureGameList(options); }},
@@ -432,7 +438,7 @@ void RunBench(const BenchOptions& options) {
         double cores = 0;
         int rasterized = 0, frames = 0;
         figures >> cores >> rasterized >> frames;
-        fmt::print("Processor use on the main menu at rest: {:.3f} cores ({} of {} frames rasterized)\n", cores,
+        fmt::print("Processor use on the parents' zone at rest: {:.3f} cores ({} of {} frames rasterized)\n", cores,
                    rasterized, frames);
     });
     if (options.longRunGames > 0 && !kinds.empty()) {

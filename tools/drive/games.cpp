@@ -169,14 +169,11 @@ SceneObject& ShowTile(Driver& driver, const GameEntry& game) {
     Require(tile != tiles.end(), "The list has no tile for " + game.id);
     ScrollTo(driver, (*tile)->Object());
     driver.WaitUntilTappable((*tile)->Object());
+    PerRun<Endings>().count = 0;
     return (*tile)->Object();
 }
 
-void TapTile(Driver& driver, const GameEntry& game) {
-    const SceneObject& tile = ShowTile(driver, game);
-    PerRun<Endings>().count = 0;
-    driver.Tap(tile);
-}
+void TapTile(Driver& driver, const GameEntry& game) { driver.Tap(ShowTile(driver, game)); }
 
 void OpenGame(Driver& driver, const GameEntry& game) {
     TapTile(driver, game);

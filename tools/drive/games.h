@@ -59,7 +59,7 @@ SceneObject& ShowTile(Driver& driver, const GameEntry& game);
 void TapTile(Driver& driver, const GameEntry& game);
 /// The same, until the game's scene has run a frame.
 void OpenGame(Driver& driver, const GameEntry& game);
-/// Whether the game that `OpenGame` opened last has begun its ending.
+/// Whether the game whose tile was shown last has begun its ending.
 bool HasGameEnded();
 /// Lets the game's player play.
 void PlayOpenGame(Driver& driver, const GameEntry& game);
