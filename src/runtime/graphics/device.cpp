@@ -207,6 +207,8 @@ Device::~Device() {
 }
 
 void Device::SetTarget(RenderTexture* target, bool withStencil) {
+    _stencil = 0;
+    _stencilAttached = false;
     if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     BindFramebuffer(*target);
     target->Touch();
@@ -219,7 +221,16 @@ void Device::SetTarget(RenderTexture* target, bool withStencil) {
     }
     if (!gpu.stencil) return;
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, withStencil ? gpu.stencil : 0);
-    if (withStencil) glClear(GL_STENCIL_BUFFER_BIT);
+    if (!withStencil) return;
+    glClear(GL_STENCIL_BUFFER_BIT);
+    _stencil = gpu.stencil;
+    _stencilAttached = true;
+}
+
+void Device::AttachStencil(bool attached) {
+    if (!_stencil || attached == _stencilAttached) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, attached ? _stencil : 0);
+    _stencilAttached = attached;
 }
 
 void Device::Clear(Rect area, Color color) {
@@ -243,6 +254,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
     for (const DrawList::Batch& batch : list.Batches()) {
         if (!Use(batch, list.View(), undecoded)) continue;
         SetBlend(batch);
+        AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
         SetStencil(batch.stencil, batch.stencilLevel);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
@@ -257,6 +269,7 @@ bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {
 Pixels Device::Read(const RenderTexture& source, Vec2i origin, Vec2i size) {
     Pixels pixels(size);
     if (pixels.IsEmpty()) return pixels;
+    _stencil = 0;
     BindFramebuffer(source);
     glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.All().data());
     return pixels;

@@ -39,7 +39,8 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device();
 
-    /// What follows goes into `target`, or into the window when it is null. Only a texture can have a stencil buffer.
+    /// What follows goes into `target`, or into the window when it is null. Only a texture can have a stencil buffer;
+    /// it is attached only while a batch uses it, since it would take every other draw off the fast path.
     void SetTarget(RenderTexture* target, bool withStencil = false);
     /// The areas are in the target's pixels.
     void Clear(Rect area, Color color);
@@ -61,9 +62,12 @@ private:
     bool Upload(Texture& texture, Undecoded undecoded);
     void Allocate(const Texture& texture, const void* bytes);
     void BindFramebuffer(const RenderTexture& texture);
+    void AttachStencil(bool attached);
 
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     bool _hasBgra = false;
+    unsigned _stencil = 0;  ///< That of the target, when it has one.
+    bool _stencilAttached = false;
     std::unordered_map<std::string, std::unique_ptr<Program>> _programs;
     Texture _white;
 };
