@@ -189,17 +189,6 @@ std::string MeasureFloor(const BenchOptions& options) {
     return measurement.Finish().Write();
 }
 
-/// Until the main menu is up, uncovered and at rest.
-void SettleInMenu(Driver& driver) {
-    WaitUntilSettled(driver, "MainMenu");
-    driver.Wait(EntranceSeconds);
-    // On some starts a prompt for the parents covers the menu.
-    if (!IsReachable(At("Carousel"))) {
-        driver.TapWhenReady("Close");
-        driver.Wait(EntranceSeconds);
-    }
-}
-
 /// From the splash, turning the ring to each category in turn.
 std::string MeasureMainMenu(const BenchOptions& options) {
     Driver driver(DriverOptions(options.screenSize));

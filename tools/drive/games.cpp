@@ -141,7 +141,7 @@ void PassGate(Driver& driver) {
     }
 }
 
-void OpenCategory(Driver& driver, const std::string& category) {
+void SettleInMenu(Driver& driver) {
     constexpr float EntranceSeconds = 1;
     WaitUntilSettled(driver, "MainMenu");
     driver.Wait(EntranceSeconds);
@@ -152,6 +152,10 @@ void OpenCategory(Driver& driver, const std::string& category) {
         TapWayOut(driver);
         driver.Wait(EntranceSeconds);
     }
+}
+
+void OpenCategory(Driver& driver, const std::string& category) {
+    SettleInMenu(driver);
     TurnRingTo(driver, category);
     driver.TapWhenReady("Ring/" + category);
     WaitUntilSettled(driver, "Submenu");

@@ -51,6 +51,8 @@ void ScrollTo(Driver& driver, const SceneObject& tile);
 void ReturnToMenu(Driver& driver);
 /// Waits for the parental gate, and answers its question.
 void PassGate(Driver& driver);
+/// Until the main menu is up, at rest, and uncovered by prompts.
+void SettleInMenu(Driver& driver);
 /// From a started app, through the menu, until the category's list is up.
 void OpenCategory(Driver& driver, const std::string& category);
 /// From a started app or from the game's list, until the game's tile is on the screen and can be tapped.
