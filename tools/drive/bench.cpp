@@ -72,9 +72,15 @@ std::string ReadAll(int file) {
     return bytes;
 }
 
-std::string Describe(int status, const std::string& answer) {
-    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-    return answer.empty() ? "Aborted" : answer;
+/// Reads what the child writes into the pipe until it ends, and answers that. Throws `Failure` unless it succeeded.
+std::string AwaitAnswer(pid_t child, int ends[2]) {
+    close(ends[1]);
+    const std::string answer = ReadAll(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return answer;
+    throw Failure(WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : answer.empty() ? "Aborted" : answer);
 }
 
 /// Runs `measure` in a fresh process, so that no run leaves anything behind for the next, and answers what it answered.
@@ -99,13 +105,7 @@ std::string InOwnProcess(const std::function<std::string()>& measure) {
         std::fflush(stdout);
         _exit(code);
     }
-    close(ends[1]);
-    const std::string answer = ReadAll(ends[0]);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, Describe(status, answer));
-    return answer;
+    return AwaitAnswer(child, ends);
 }
 
 Driver::Options DriverOptions(Vec2i screenSize) { return {.screenSize = screenSize, .realTime = true}; }
@@ -296,12 +296,7 @@ std::string MeasureLaunch(Vec2i screenSize) {
         execl("/proc/self/exe", "pimble-drive", "first-picture", "--size", size.c_str(), nullptr);
         _exit(127);
     }
-    close(ends[1]);
-    const std::string answer = ReadAll(ends[0]);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, Describe(status, answer));
+    const std::string answer = AwaitAnswer(child, ends);
     const std::size_t lastLine = answer.find_last_of('\n', answer.size() - 2);
     const auto nanoseconds = std::stoll(answer.substr(lastLine == std::string::npos ? 0 : lastLine + 1));
     const Clock::time_point pictured{std::chrono::nanoseconds(nanoseconds)};
