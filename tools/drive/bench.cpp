@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -48,7 +49,9 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    const auto seconds = [](timeval time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -67,13 +70,13 @@ void WriteAll(int file, const std::string& bytes) {
 
 std::string ReadAll(int file) {
     std::string bytes;
-    char buffer[4096];
-    for (ssize_t count; (count = read(file, buffer, sizeof buffer)) > 0;) bytes.append(buffer, count);
+    std::array<char, 4096> buffer{};
+    for (ssize_t count; (count = read(file, buffer.data(), buffer.size())) > 0;) bytes.append(buffer.data(), count);
     return bytes;
 }
 
 /// Reads what the child writes into the pipe until it ends, and answers that. Throws `Failure` unless it succeeded.
-std::string AwaitAnswer(pid_t child, int ends[2]) {
+std::string AwaitAnswer(pid_t child, const std::array<int, 2>& ends) {
     close(ends[1]);
     const std::string answer = ReadAll(ends[0]);
     close(ends[0]);
@@ -86,8 +89,8 @@ std::string AwaitAnswer(pid_t child, int ends[2]) {
 /// Runs `measure` in a fresh process, so that no run leaves anything behind for the next, and answers what it answered.
 /// Throws `Failure` with what it threw.
 std::string InOwnProcess(const std::function<std::string()>& measure) {
-    int ends[2];
-    Require(pipe(ends) == 0, "Can't make a pipe");
+    std::array<int, 2> ends{};
+    Require(pipe(ends.data()) == 0, "Can't make a pipe");
     std::fflush(stdout);
     const pid_t child = fork();
     Require(child >= 0, "Can't start a process");
@@ -282,8 +285,8 @@ std::string MeasureGame(const BenchOptions& options, const GameEntry& game) {
 }
 
 std::string MeasureLaunch(Vec2i screenSize) {
-    int ends[2];
-    Require(pipe(ends) == 0, "Can't make a pipe");
+    std::array<int, 2> ends{};
+    Require(pipe(ends.data()) == 0, "Can't make a pipe");
     std::fflush(stdout);
     const std::string size = fmt::format("{}x{}", screenSize.x, screenSize.y);
     const Clock::time_point launched = Clock::now();
@@ -318,7 +321,8 @@ std::string MeasureStillScreen(const BenchOptions& options) {
     driver.Wait(options.stillSeconds);
     const double seconds = SecondsSince(start);
     return fmt::format("{} {} {}", (ProcessorSeconds() - before) / seconds,
-                       Graphics::GetStats().framesRasterized - rasterized, RoundToInt(seconds / Time::FrameSeconds));
+                       Graphics::GetStats().framesRasterized - rasterized,
+                       RoundToInt(static_cast<float>(seconds) / Time::FrameSeconds));
 }
 
 /// Plays the games in turn in one run, on the virtual clock, and answers the memory after a tenth of them and after
