@@ -72,6 +72,8 @@ protected:
 TEST_F(Kills, AtRandomMomentsOfSavingLoseNothing) {
     SkillPrefs::SetSkill(StatisticSkillType::Reading, 7);
     SettingsStore::SetString("earlier", "kept");
+    const std::string earlierPainting = CanvasController::SaveDirectory() + "/earlier.jpg";
+    CanvasController::WritePainting(Pixels(Vec2i(24, 16)), earlierPainting);
     for (const Store& store : Stores) store.write(1);
 
     Drive::Dice dice(1);
@@ -82,6 +84,7 @@ TEST_F(Kills, AtRandomMomentsOfSavingLoseNothing) {
         ASSERT_THAT(store.read(), testing::AnyOf(saved, saved + 1)) << store.name << ", round " << round;
         ASSERT_EQ(SkillPrefs::GetSkill(StatisticSkillType::Reading), 7);
         ASSERT_EQ(SettingsStore::GetString("earlier"), "kept");
+        ASSERT_EQ(Pixels::FromFile(earlierPainting).Size(), Vec2i(24, 16));
     }
 }
 
