@@ -29,7 +29,7 @@ std::vector<const SceneObject*> ActiveObjects(Predicate wanted) {
     return found;
 }
 
-bool LeadsBack(const SceneObject& object) { return object.Name() == "Back"; }
+bool LeadsBack(const SceneObject& object) { return object.Name().ends_with("Back"); }
 
 }  // namespace
 
