@@ -7,7 +7,12 @@ source tools/setup.sh
 
 case "$*" in
     "") preset=default folder=build ;;
-    --sanitize) preset=sanitize folder=build/sanitize ;;
+    --sanitize)
+        preset=sanitize folder=build/sanitize
+        # The leak checker guesses where each block of a loaded library's thread-local storage begins, and now and then
+        # guesses wrong and crashes at exit. Left alone, those blocks are scanned as the heap blocks that they are.
+        export ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+        ;;
     *) echo "Usage: ./test.sh [--sanitize]" >&2 && exit 2 ;;
 esac
 
