@@ -42,9 +42,8 @@ class PaintingTest : public PointerTest {
 protected:
     void Open(const std::string& id = "page", const std::string& canvasFields = R"("DefaultBGColor": "#FFFFFF")") {
         OpenContent();
-        Pixels outline(Vec2i{Side}), region(Vec2i{Side}, Red);
+        Pixels outline(Vec2i{Side});
         outline.SetBlock({Side / 2 - 4, 0}, Pixels({8, Side}, Black));
-        region.SetBlock({Side / 2, 0}, Pixels({Side / 2, Side}, Color32{254, 0, 0, 255}));
         Content::Define("outline", std::make_shared<Texture>(outline));
         Content::Define("region", std::make_shared<Texture>(region, TextureOptions{.filter = TextureFilter::Nearest}));
         Define("page", "asset", R"({"type": "ColoringPageConfig", "UniqueId": ")" + id + R"(",
@@ -67,6 +66,13 @@ protected:
         RunFrames(10);
         ASSERT_TRUE(Page().IsReady());
     }
+
+    /// The two areas, which a test may change before it opens the page.
+    Pixels region = [] {
+        Pixels halves(Vec2i{Side}, Red);
+        halves.SetBlock({Side / 2, 0}, Pixels({Side / 2, Side}, Color32{254, 0, 0, 255}));
+        return halves;
+    }();
 
     static CanvasController& Page() { return At("Page").Get<CanvasController>(); }
     static LineConfig& Line() { return At("Page").Get<LineConfig>(); }
@@ -141,6 +147,32 @@ TEST_F(PaintingTest, TheBucketFillsOneAreaOnReleaseAndTheEraserCrossesLines) {
     Choose("Eraser");
     Drag(OnScreen({-100, 0}), OnScreen({100, 0}));
     EXPECT_EQ(PaintAt({100, 0}), White);
+}
+
+TEST_F(PaintingTest, TheBucketPaintsEveryPixelOfItsAreaAndNoOther) {
+    // An island, and a second piece of the right-hand area on the left, near the page's corner.
+    region.SetBlock({60, 150}, Pixels({40, 100}, Green));
+    region.SetBlock({0, 0}, Pixels({30, 20}, Color32{254, 0, 0, 255}));
+    Open();
+    Choose("Bucket");
+    const Vec2 corner = -Page().Size() / 2.0F;
+    for (const Vec2i tapped : {Vec2i{100, 100}, Vec2i{300, 300}, Vec2i{61, 249}, Vec2i{29, 0}}) {
+        Page().ClearCanvas();
+        Tap(OnScreen(corner + Vec2(tapped) + 0.5F));
+        Pixels expected(Vec2i{Side}, White);
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                if (region.At(x, y) == region.At(tapped.x, tapped.y)) expected.At(x, y) = Red;
+            }
+        }
+        EXPECT_TRUE(Page().BackLayer().GetRenderTexture()->ReadPixels() == expected) << tapped.x << ", " << tapped.y;
+    }
+
+    // The island's swatch keeps to its rectangle, with a pixel to spare on each side.
+    const std::vector<Point> island = Stamps(R"({"type": "FloodFillFilter"})", {corner + Vec2(70, 200)});
+    ASSERT_EQ(island.size(), 1);
+    EXPECT_EQ(island[0].position, corner + Vec2(80, 200));
+    EXPECT_EQ(island[0].size, Vec2(42, 102));
 }
 
 TEST_F(PaintingTest, EachBrushLeavesItsOwnMarkInsideTheArea) {

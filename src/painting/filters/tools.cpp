@@ -1,5 +1,7 @@
 #include "painting/filters/tools.h"
 
+#include "painting/regions.h"
+
 namespace Morwick::Tintora {
 
 void IsDefaultColorOpaque::Describe(Type<IsDefaultColorOpaque>& type) {
@@ -11,10 +13,22 @@ void IsDefaultColorOpaque::Apply(BrushContext& context) {
 }
 
 bool FloodFillFilter::FilterBody(BrushContext& context) {
+    const CanvasController& canvas = context.GetCanvas();
+    // Asking early gives the map time to be read before the finger lifts.
+    const RegionMap* regions = RegionMaps::Of(canvas.RegionTexture());
     context.RemoveAllBasePointsExceptLast(0);
     if (!context.IsLastPointInLine()) return false;
-    PointPool::Append(context.points, {.position = context.GetCanvas().Object().Position(),
-                                       .size = context.GetCanvas().Size(),
+
+    const Rect page = canvas.WorldRect();
+    Rect area = page;
+    if (const auto uv = regions ? regions->AreaAround(context.FirstPointUVPosition()) : std::nullopt) {
+        // Whole pixels, which a rounding error in the last place doesn't widen.
+        constexpr float Nudge = 0.01F;
+        area = Rect::Between(page.Min() + glm::floor(uv->Min() * page.Size() + Nudge),
+                             page.Min() + glm::ceil(uv->Max() * page.Size() - Nudge));
+    }
+    PointPool::Append(context.points, {.position = area.Center(),
+                                       .size = area.Size(),
                                        .status = PointStatus::ReadyToApply,
                                        .color = context.GetLineConfig().GetColor()});
     return true;

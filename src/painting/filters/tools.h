@@ -16,7 +16,8 @@ private:
     Asset<IFilter> _no;
 };
 
-/// Makes one swatch of the whole page when the finger lifts. Only the renderer's region material confines it.
+/// Makes one swatch when the finger lifts: over the rectangle of the area where the line began, or else over the whole
+/// page. Only the renderer's region material confines it to the area; the rectangle saves the pixels around it.
 class FloodFillFilter final : public FilterWithNextNode {
 public:
     bool FilterBody(BrushContext& context) override;
