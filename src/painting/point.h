@@ -99,6 +99,8 @@ struct Point {
     Asset<Material> material;
     int basePointId = 0;  ///< The running number of the input sample.
     bool isBasePoint = false;
+    /// Lies wholly in the area where its stroke began, so that a renderer may leave out the region test.
+    bool withinArea = false;
     PointColor color = PointColor::White();
 };
 

@@ -38,47 +38,73 @@ struct MapOfPicture : Tracked {
 
 }  // namespace
 
-RegionMap::RegionMap(const Pixels& picture) : _size(picture.Size()) {
+RegionMap::RegionMap(const Pixels& picture) : _size(picture.Size()), _tiles((_size + TileSize - 1) / TileSize) {
     const std::span<const Color32> pixels = picture.All();
+    if (pixels.empty()) return;
     _areas.resize(pixels.size());
     std::unordered_map<std::uint32_t, std::uint8_t> indices;
-    std::uint32_t lastKey = 0;
+    std::uint32_t lastKey = KeyOf(pixels[0]) + 1;
     std::uint8_t lastIndex = 0;
     for (std::size_t at = 0; at < pixels.size(); ++at) {
         const std::uint32_t key = KeyOf(pixels[at]);
-        if (at == 0 || key != lastKey) {
+        if (key != lastKey) {
             // Premultiplied on the device, transparent pixels of different colours may look alike to the test.
-            const bool opaque = pixels[at].a == 255;
-            const auto [known, added] = indices.try_emplace(key, static_cast<std::uint8_t>(_bounds.size()));
-            if (!opaque || (added && _bounds.size() == MostAreas)) {
-                _bounds.clear();
+            const auto [known, added] = indices.try_emplace(key, static_cast<std::uint8_t>(indices.size()));
+            if (pixels[at].a != 255 || indices.size() > MostAreas) {
+                _areas.clear();
                 return;
             }
-            if (added) _bounds.push_back({_size, Vec2i(-1)});
             lastKey = key;
             lastIndex = known->second;
         }
-        const Vec2i pixel(static_cast<int>(at % _size.x), static_cast<int>(at / _size.x));
-        Bounds& bounds = _bounds[lastIndex];
-        bounds.min = glm::min(bounds.min, pixel);
-        bounds.max = glm::max(bounds.max, pixel);
         _areas[at] = lastIndex;
+    }
+
+    _inTile.resize(static_cast<std::size_t>(_tiles.x) * _tiles.y);
+    for (int tileY = 0; tileY < _tiles.y; ++tileY) {
+        for (int tileX = 0; tileX < _tiles.x; ++tileX) {
+            const Vec2i min = glm::max(Vec2i(tileX, tileY) * TileSize - 1, Vec2i(0));
+            const Vec2i max = glm::min(Vec2i(tileX + 1, tileY + 1) * TileSize + 1, _size);
+            Areas& areas = _inTile[static_cast<std::size_t>(tileY) * _tiles.x + tileX];
+            for (int y = min.y; y < max.y; ++y) {
+                const std::uint8_t* row = &_areas[static_cast<std::size_t>(y) * _size.x];
+                for (int x = min.x; x < max.x; ++x) areas.set(row[x]);
+            }
+        }
     }
 }
 
-std::optional<Rect> RegionMap::AreaAround(Vec2 firstPointUv) const {
-    if (_bounds.empty()) return std::nullopt;
+std::vector<RegionMap::Piece> RegionMap::AreaAround(Vec2 firstPointUv) const {
+    std::vector<Piece> pieces;
+    if (_areas.empty()) return pieces;
     // The device may round the first point to either neighbour when it lies on the border of two pixels.
     constexpr float Slack = 0.01F;
-    Vec2i min = _size, max(-1);
+    Areas started;
     for (const Vec2 nudge : {Vec2(-Slack), Vec2(Slack, -Slack), Vec2(-Slack, Slack), Vec2(Slack)}) {
         const Vec2i pixel = glm::clamp(Vec2i(glm::floor(firstPointUv * Vec2(_size) + nudge)), Vec2i(0), _size - 1);
-        const Bounds& bounds = _bounds[_areas[static_cast<std::size_t>(pixel.y) * _size.x + pixel.x]];
-        min = glm::min(min, bounds.min);
-        max = glm::max(max, bounds.max);
+        started.set(_areas[static_cast<std::size_t>(pixel.y) * _size.x + pixel.x]);
     }
-    const Vec2 size(_size);
-    return Rect::Between(glm::max(Vec2(min - 1) / size, Vec2(0)), glm::min(Vec2(max + 2) / size, Vec2(1)));
+    // Each row of tiles gives runs of neighbours that are alike.
+    const auto toUv = [this](int tileX, int tileY) {
+        return glm::min(Vec2(Vec2i(tileX, tileY) * TileSize) / Vec2(_size), Vec2(1));
+    };
+    for (int tileY = 0; tileY < _tiles.y; ++tileY) {
+        for (int tileX = 0; tileX < _tiles.x;) {
+            const Areas& areas = _inTile[static_cast<std::size_t>(tileY) * _tiles.x + tileX];
+            const bool whole = (areas & ~started).none();
+            if ((areas & started).none()) {
+                ++tileX;
+                continue;
+            }
+            const int first = tileX;
+            while (++tileX < _tiles.x) {
+                const Areas& next = _inTile[static_cast<std::size_t>(tileY) * _tiles.x + tileX];
+                if ((next & started).none() || (next & ~started).none() != whole) break;
+            }
+            pieces.push_back({Rect::Between(toUv(first, tileY), toUv(tileX, tileY + 1)), whole});
+        }
+    }
+    return pieces;
 }
 
 const RegionMap* RegionMaps::Of(const Asset<Texture>& picture) {

@@ -121,8 +121,8 @@ const Mesh& MeshPool::GetMesh(const BrushContext& context, Vec2 firstPointUv, co
 }
 
 Asset<Material> MaterialCache::GetMaterial(const BrushContext& context, const Asset<Material>& normal,
-                                           const Asset<Material>& region) {
-    Asset<Texture> picture = context.GetCanvas().RegionTexture();
+                                           const Asset<Material>& region, bool confined) {
+    Asset<Texture> picture = confined ? context.GetCanvas().RegionTexture() : nullptr;
     if (picture && !region) {
         Log::Error("You didn't specified regionlayer material for this brush");
         picture = nullptr;
@@ -175,8 +175,8 @@ void RenderSwatch::Describe(Type<RenderSwatch>& type) {
         .Field("RegionMaterial", &RenderSwatch::_regionMaterial);
 }
 
-Asset<Material> RenderSwatch::MaterialFor(const Point& /*point*/, const BrushContext& context) const {
-    return MaterialCache::GetMaterial(context, _normalMaterial, _regionMaterial);
+Asset<Material> RenderSwatch::MaterialFor(const Point& point, const BrushContext& context) const {
+    return MaterialCache::GetMaterial(context, _normalMaterial, _regionMaterial, !point.withinArea);
 }
 
 Asset<Material> RenderSwatchWithPointMaterial::MaterialFor(const Point& point, const BrushContext& /*context*/) const {

@@ -59,8 +59,10 @@ namespace MaterialCache {
 
 inline constexpr std::size_t Size = 5;
 
-/// One copy for each material, region picture and line settings; the oldest is dropped first.
-Asset<Material> GetMaterial(const BrushContext& context, const Asset<Material>& normal, const Asset<Material>& region);
+/// One copy for each material, region picture and line settings; the oldest is dropped first. Unless `confined`, it
+/// is the normal one even on a page with regions.
+Asset<Material> GetMaterial(const BrushContext& context, const Asset<Material>& normal, const Asset<Material>& region,
+                            bool confined = true);
 /// Happens by itself when the scene changes.
 void PurgeCache();
 
@@ -78,7 +80,8 @@ protected:
                          const BrushContext& context) const;
 };
 
-/// Draws with its own materials. Fields: `NormalMaterial`, and `RegionMaterial` for pages that have regions.
+/// Draws with its own materials. Fields: `NormalMaterial`, and `RegionMaterial` for pages that have regions, but not
+/// for points that lie wholly inside their area.
 class RenderSwatch final : public SwatchRenderer {
 public:
     static void Describe(Type<RenderSwatch>& type);

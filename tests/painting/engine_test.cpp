@@ -149,30 +149,45 @@ TEST_F(PaintingTest, TheBucketFillsOneAreaOnReleaseAndTheEraserCrossesLines) {
     EXPECT_EQ(PaintAt({100, 0}), White);
 }
 
-TEST_F(PaintingTest, TheBucketPaintsEveryPixelOfItsAreaAndNoOther) {
+TEST_F(PaintingTest, TheBucketPaintsEveryPixelOfItsAreaAlikeAndNoOther) {
     // An island, and a second piece of the right-hand area on the left, near the page's corner.
     region.SetBlock({60, 150}, Pixels({40, 100}, Green));
     region.SetBlock({0, 0}, Pixels({30, 20}, Color32{254, 0, 0, 255}));
     Open();
     Choose("Bucket");
     const Vec2 corner = -Page().Size() / 2.0F;
-    for (const Vec2i tapped : {Vec2i{100, 100}, Vec2i{300, 300}, Vec2i{61, 249}, Vec2i{29, 0}}) {
-        Page().ClearCanvas();
-        Tap(OnScreen(corner + Vec2(tapped) + 0.5F));
-        Pixels expected(Vec2i{Side}, White);
-        for (int y = 0; y < Side; ++y) {
-            for (int x = 0; x < Side; ++x) {
-                if (region.At(x, y) == region.At(tapped.x, tapped.y)) expected.At(x, y) = Red;
+    for (const Color color : {Color{1, 0, 0, 1}, Color{0, 0, 1, 0.4F}}) {
+        Line().SetColor(color);
+        for (const Vec2i tapped : {Vec2i{100, 100}, Vec2i{300, 300}, Vec2i{61, 249}, Vec2i{29, 0}}) {
+            Page().ClearCanvas();
+            Tap(OnScreen(corner + Vec2(tapped) + 0.5F));
+            const Pixels painting = Page().BackLayer().GetRenderTexture()->ReadPixels();
+            const Color32 filled = painting.At(tapped.x, tapped.y);
+            if (color.a == 1) {
+                EXPECT_EQ(filled, Red);
             }
+            EXPECT_NE(filled, White);
+            Pixels expected(Vec2i{Side}, White);
+            for (int y = 0; y < Side; ++y) {
+                for (int x = 0; x < Side; ++x) {
+                    if (region.At(x, y) == region.At(tapped.x, tapped.y)) expected.At(x, y) = filled;
+                }
+            }
+            EXPECT_TRUE(painting == expected) << tapped.x << ", " << tapped.y << " in " << color.a;
         }
-        EXPECT_TRUE(Page().BackLayer().GetRenderTexture()->ReadPixels() == expected) << tapped.x << ", " << tapped.y;
     }
 
-    // The island's swatch keeps to its rectangle, with a pixel to spare on each side.
+    // The island's swatches keep to the squares that it reaches into; the rest of the page gets none.
     const std::vector<Point> island = Stamps(R"({"type": "FloodFillFilter"})", {corner + Vec2(70, 200)});
-    ASSERT_EQ(island.size(), 1);
-    EXPECT_EQ(island[0].position, corner + Vec2(80, 200));
-    EXPECT_EQ(island[0].size, Vec2(42, 102));
+    ASSERT_EQ(island.size(), 2);
+    for (const Point& piece : island) {
+        EXPECT_EQ(piece.size, Vec2(128, 64));
+        EXPECT_FALSE(piece.withinArea);
+    }
+    EXPECT_EQ(island[0].position, corner + Vec2(64, 160));
+    EXPECT_EQ(island[1].position, corner + Vec2(64, 224));
+    const std::vector<Point> left = Stamps(R"({"type": "FloodFillFilter"})", {corner + Vec2(150, 300)});
+    EXPECT_GT(std::ranges::count_if(left, &Point::withinArea), 0);
 }
 
 TEST_F(PaintingTest, EachBrushLeavesItsOwnMarkInsideTheArea) {

@@ -20,17 +20,24 @@ bool FloodFillFilter::FilterBody(BrushContext& context) {
     if (!context.IsLastPointInLine()) return false;
 
     const Rect page = canvas.WorldRect();
-    Rect area = page;
-    if (const auto uv = regions ? regions->AreaAround(context.FirstPointUVPosition()) : std::nullopt) {
-        // Whole pixels, which a rounding error in the last place doesn't widen.
-        constexpr float Nudge = 0.01F;
-        area = Rect::Between(page.Min() + glm::floor(uv->Min() * page.Size() + Nudge),
-                             page.Min() + glm::ceil(uv->Max() * page.Size() - Nudge));
+    const PointColor color = context.GetLineConfig().GetColor();
+    const auto pieces = regions ? regions->AreaAround(context.FirstPointUVPosition()) : std::vector<RegionMap::Piece>();
+    if (pieces.empty()) {
+        PointPool::Append(
+            context.points,
+            {.position = page.Center(), .size = page.Size(), .status = PointStatus::ReadyToApply, .color = color});
     }
-    PointPool::Append(context.points, {.position = area.Center(),
-                                       .size = area.Size(),
-                                       .status = PointStatus::ReadyToApply,
-                                       .color = context.GetLineConfig().GetColor()});
+    for (const RegionMap::Piece& piece : pieces) {
+        // Whole pixels, so that neighbours meet without a gap or an overlap.
+        constexpr float Nudge = 0.01F;
+        const Rect area = Rect::Between(page.Min() + glm::floor(piece.uv.Min() * page.Size() + Nudge),
+                                        page.Min() + glm::floor(piece.uv.Max() * page.Size() + Nudge));
+        PointPool::Append(context.points, {.position = area.Center(),
+                                           .size = area.Size(),
+                                           .status = PointStatus::ReadyToApply,
+                                           .withinArea = piece.whole,
+                                           .color = color});
+    }
     return true;
 }
 

@@ -16,8 +16,9 @@ private:
     Asset<IFilter> _no;
 };
 
-/// Makes one swatch when the finger lifts: over the rectangle of the area where the line began, or else over the whole
-/// page. Only the renderer's region material confines it to the area; the rectangle saves the pixels around it.
+/// Makes swatches when the finger lifts: over the squares of the page that the area where the line began reaches into,
+/// or else one over the whole page. Only the renderer's region material confines them to the area, and a swatch that
+/// lies wholly inside it needs none.
 class FloodFillFilter final : public FilterWithNextNode {
 public:
     bool FilterBody(BrushContext& context) override;
