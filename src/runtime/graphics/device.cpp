@@ -262,6 +262,16 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
     SetStencil(DrawList::Stencil::Ignore, 0);
 }
 
+void Device::Copy(const RenderTexture& source, RenderTexture& target) {
+    BindFramebuffer(source);
+    const unsigned from = source._gpu->framebuffer;
+    SetTarget(&target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target._gpu->framebuffer);
+}
+
 bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {
     return !batch.texture || Upload(*batch.texture, undecoded);
 }

@@ -45,6 +45,8 @@ public:
     /// The areas are in the target's pixels.
     void Clear(Rect area, Color color);
     void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait);
+    /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
+    void Copy(const RenderTexture& source, RenderTexture& target);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
     /// With premultiplied alpha.

@@ -147,6 +147,8 @@ void DrawMesh(const Mesh& mesh, const Mat4& toWorld, Asset<Material> material, s
 }
 
 void Blit(const Asset<Texture>& source, RenderTexture& target, const Asset<Material>& material) {
+    const auto* drawn = dynamic_cast<const RenderTexture*>(source.get());
+    if (drawn != nullptr && !material && drawn->Size() == target.Size()) return PerRun<Device>().Copy(*drawn, target);
     const Rect whole = Rect::Between({0, 0}, target.Size());
     DrawList list;
     list.Begin(whole, whole.Size());
