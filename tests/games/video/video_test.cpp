@@ -204,7 +204,7 @@ TEST_P(VideoSize, ThePictureFillsOnlyAScreenWiderThanSeventeenToTen) {
     Start("Submenu");
     GameLoader::TryLoadGame(Content::Load<BaseGameData>("video-counting"));
     WaitFor<VideoPlayer>();
-    RunFrames();
+    Wait(1);
     EXPECT_EQ(At("Screen").GetRect().Size() == At("Player").GetRect().Size(), GetParam() > 1700);
 }
 
