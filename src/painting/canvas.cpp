@@ -68,6 +68,10 @@ void CanvasController::OnEnabled() {
     ListenWhileEnabled<GameAutomaticEndingSignal>(&CanvasController::SaveChangesToDisk);
 }
 
+void CanvasController::OnUpdate() {
+    if (_undoManager) _undoManager->PrepareNextTexture();
+}
+
 void CanvasController::OnQuit() {
     if (_saveOnQuit) Save();
 }
@@ -109,6 +113,7 @@ Task<> CanvasController::SetUpPage(Asset<PageConfig> page) {
     } else {
         _undoManager = std::make_unique<UndoManager>(RenderTextureSize(), _historySize);
     }
+    _undoManager->PrepareNextTexture();  // The others follow, one a frame.
     LoadFromDiskOrClear();
     OnPageChange.Raise(page);
 }

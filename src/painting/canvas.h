@@ -71,6 +71,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnUpdate() override;
     void OnQuit() override;
     void OnDestroyed() override;
 

@@ -4,6 +4,10 @@
 
 namespace Morwick::Tintora {
 
+void RenderTexturePool::MakeNext() {
+    if (_made < _poolSize) AddTexture();
+}
+
 Asset<RenderTexture> RenderTexturePool::Fetch() {
     if (!HasItems()) {
         Log::Error(

@@ -15,8 +15,8 @@ struct ICanvasCommand {
     virtual void Release() = 0;
 };
 
-/// The textures for snapshots, `poolSize` at most. Each is made when it is first fetched and then kept, so that a page
-/// opens without making a history that may never fill, and afterwards a snapshot is one copy and no allocation.
+/// The textures for snapshots, `poolSize` of them. They are made ahead of the snapshots that take them, so that a
+/// snapshot is one copy and no allocation; but one at a time, since making them all would stall a frame.
 class RenderTexturePool {
 public:
     RenderTexturePool(Vec2i textureSize, int poolSize) : _textureSize(textureSize), _poolSize(poolSize) {}
@@ -24,6 +24,9 @@ public:
     Vec2i TextureSize() const { return _textureSize; }
     /// Whether one can be fetched, as it is free or yet to be made.
     bool HasItems() const { return !_texturePool.empty() || _made < _poolSize; }
+    /// Makes the next texture, unless all are made.
+    void MakeNext();
+    /// Makes one only when none is free, which happens only when snapshots come faster than `MakeNext`.
     Asset<RenderTexture> Fetch();
     void Release(Asset<RenderTexture> texture) { _texturePool.push_back(std::move(texture)); }
 
@@ -45,6 +48,8 @@ public:
 
     /// Forgets everything, for a new page.
     void Reinit(Vec2i textureSize);
+    /// Makes one more texture for snapshots, until there are `historySize`; call it once a frame.
+    void PrepareNextTexture() { _rtPool.MakeNext(); }
 
     bool HasUndo() const { return _applied > 1; }
     bool HasRedo() const { return _applied < _commandHistory.size(); }

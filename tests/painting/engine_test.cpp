@@ -40,7 +40,8 @@ public:
 /// A white page of two areas, left and right of a black line, and a red pen.
 class PaintingTest : public PointerTest {
 protected:
-    void Open(const std::string& id = "page", const std::string& canvasFields = R"("DefaultBGColor": "#FFFFFF")") {
+    void Open(const std::string& id = "page", const std::string& canvasFields = R"("DefaultBGColor": "#FFFFFF")",
+              int frames = 10) {
         OpenContent();
         Pixels outline(Vec2i{Side});
         outline.SetBlock({Side / 2 - 4, 0}, Pixels({8, Side}, Black));
@@ -63,7 +64,7 @@ protected:
                  {"ChangeBrushOnClickController": {"LineConfig": "Page", "Brush": "brushes/Crayon"}}]},
                 {"name": "Hue", "rect": {"position": [800, -200]},
                  "components": ["Slider", {"BrushHueSliderController": {"LineConfig": "Page"}}]}]}])");
-        RunFrames(10);
+        RunFrames(frames);
         ASSERT_TRUE(Page().IsReady());
     }
 
@@ -243,6 +244,19 @@ TEST_F(PaintingTest, KeepsTenStepsAndDrawingAfterUndoingThemAllLosesOnlyTheRedos
     EXPECT_EQ(PaintAt(dot(2)), Red);
     Page().Redo();
     EXPECT_EQ(PaintAt({100, 0}), Red);
+}
+
+TEST_F(PaintingTest, TheHistoryIsMadeOneTextureAFrameAheadOfTheSnapshotsThatTakeThem) {
+    constexpr std::size_t OneTexture = sizeof(Color32) * Side * Side;
+    Open("page", R"("DefaultBGColor": "#FFFFFF")", 1);
+    const std::size_t opened = Graphics::GetStats().textureBytes;
+    RunFrames(20);
+    EXPECT_EQ(Graphics::GetStats().textureBytes - opened, 9 * OneTexture);
+
+    Tap(OnScreen({-100, 180}));  // Also sends the brush's pictures to the device.
+    const std::size_t painted = Graphics::GetStats().textureBytes;
+    for (int dot = 0; dot < 12; ++dot) Tap(OnScreen({-100, 150.0F - 30.0F * static_cast<float>(dot)}));
+    EXPECT_EQ(Graphics::GetStats().textureBytes, painted);
 }
 
 TEST_F(PaintingTest, StrokesAtTheSameTimeAreOneStep) {
