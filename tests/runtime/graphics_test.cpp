@@ -1,5 +1,7 @@
 #include "runtime/graphics/graphics.h"
 
+#include <thread>
+
 #include "platform/files.h"
 #include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
@@ -275,6 +277,26 @@ TEST_F(GraphicsTest, TexturesFromFilesAreUnloadedOverBudgetAndComeBack) {
     EXPECT_LT(Graphics::GetStats().textureBytes, TextureBudget::Bytes + (1 << 20));
     At("A").Get<SpriteRenderer>().SetSprite(catalog.front());
     EXPECT_THAT(ShownAt({0, 0}), IsNear(Red));
+}
+
+TEST_F(GraphicsTest, APreloadSendsAFileToTheDeviceOnceAWorkerHasDecodedIt) {
+    constexpr Vec2i Size(2048);
+    const auto texture =
+        std::make_shared<Texture>(WriteFile("big.png", Pixels(Size, Red).EncodePng()), Size, TextureOptions());
+    Show();
+    const std::size_t before = Graphics::GetStats().textureBytes;
+    EXPECT_TRUE(Graphics::Preload(texture).IsCompleted());
+    EXPECT_EQ(Graphics::GetStats().textureBytes, before);
+
+    Workers::SetLockStep(false);
+    const Task<> preloading = Graphics::Preload(texture);
+    EXPECT_FALSE(preloading.IsCompleted());
+    for (int frames = 0; !preloading.IsCompleted() && frames < 500; ++frames) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(preloading.IsCompleted());
+    EXPECT_EQ(Graphics::GetStats().textureBytes - before, sizeof(Color32) * Size.x * Size.y);
 }
 
 TEST_F(GraphicsTest, ADamagedBackdropIsReportedOnceAndLeavesTheBackground) {

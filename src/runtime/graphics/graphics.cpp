@@ -164,7 +164,12 @@ void Clear(RenderTexture& target, Color color) {
     device.Clear(Rect::Between({0, 0}, target.Size()), color);
 }
 
-void Preload(const Asset<Texture>& texture) { PerRun<Device>().CanDraw({.texture = texture}, Device::Undecoded::Wait); }
+Task<> Preload(Asset<Texture> texture) {
+    if (!texture || Workers::IsLockStep()) co_return;
+    texture->Prepare();
+    while (!texture->IsReady()) co_await NextFrame();
+    PerRun<Device>().CanDraw({.texture = texture}, Device::Undecoded::Wait);
+}
 
 Stats GetStats() {
     const auto& presenter = PerRun<Presenter>();

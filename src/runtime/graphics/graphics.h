@@ -31,8 +31,10 @@ void DrawMesh(const Mesh& mesh, const Mat4& toWorld, Asset<Material> material, s
 /// Stretches `source` over all of `target`, now: replacing what is there, or as the `_MainTex` of a material.
 void Blit(const Asset<Texture>& source, RenderTexture& target, const Asset<Material>& material = nullptr);
 void Clear(RenderTexture& target, Color color);
-/// Sends a texture to the device now, so that its first use costs no time.
-void Preload(const Asset<Texture>& texture);
+/// Sends a texture to the device ahead of its first use, so that this costs no time: in the first frame in which it is
+/// decoded, which is done off the frame loop. In lock-step, where a picture is decoded only when it is needed, it does
+/// nothing.
+Task<> Preload(Asset<Texture> texture);
 
 struct Stats {
     int drawCalls = 0;  ///< Of the last recorded frame, as is `triangles`.
