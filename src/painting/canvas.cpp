@@ -35,6 +35,24 @@ std::string FileNameOf(const PageConfig& page) {
 
 }  // namespace
 
+/// A saved painting that is read on a worker.
+struct CanvasController::SavedPainting {
+    /// Leaves both empty when there is no file.
+    void Read() {
+        if (!Platform::FileExists(path)) return;
+        try {
+            pixels = Pixels::FromFile(path);
+        } catch (const FormatError& error) {
+            problem = error.what();
+        }
+    }
+
+    std::string path;
+    bool isQueued = false;  ///< Handed to a worker, which alone may then touch what follows until it is done.
+    std::optional<Pixels> pixels;
+    std::string problem;
+};
+
 void CanvasController::Describe(Type<CanvasController>& type) {
     type.Field("CamMaxZoomInPercent", &CanvasController::_camMaxZoomInPercent)
         .Field("OutlineLayerOffset", &CanvasController::_outlineLayerOffset)
@@ -99,6 +117,7 @@ Task<> CanvasController::SetUpPage(Asset<PageConfig> page) {
     _size = size;
     _outlineTexture = outline;
     _regionTexture = region;
+    _loading = nullptr;         // That of the page before.
     Graphics::Preload(region);  // Or the first stroke would wait for it.
 
     const Vec2 screen = Screen::Size();
@@ -142,29 +161,48 @@ void CanvasController::SetUpLayers() {
 }
 
 void CanvasController::LoadFromDiskOrClear() {
-    if (Restore()) {
-        _undoManager->AddSnapshotOf(*_backLayer);
-    } else {
-        ClearCanvas();
-    }
+    if (_paintedPage->Name().empty()) return ClearCanvas();
+    const bool isSaving = !PerRun<PendingSave>().writing.IsCompleted();
+    if (!isSaving && !Platform::FileExists(SaveFilePath())) return ClearCanvas();
+    _backLayer->Clear();  // What shows until it is read.
+    _loading = std::make_shared<SavedPainting>(SavedPainting{.path = SaveFilePath()});
+    ReadFromDisk(_loading);
 }
 
-bool CanvasController::Restore() {
-    PendingSave::Finish();
-    const std::string path = SaveFilePath();
-    if (_paintedPage->Name().empty() || !Platform::FileExists(path)) return false;
-    try {
-        _backLayer->BlitFrom(std::make_shared<Texture>(Pixels::FromFile(path)));
-        return true;
-    } catch (const FormatError& error) {
-        Log::Warning("A saved painting can't be read, so its page starts clean: {}", error.what());
-        Platform::SetFileAside(path);
-        return false;
+Task<> CanvasController::ReadFromDisk(std::shared_ptr<SavedPainting> painting) {
+    // A page is never read before its last save is on disk.
+    while (!PerRun<PendingSave>().writing.IsCompleted()) co_await NextFrame();
+    if (_loading != painting) co_return;
+    painting->isQueued = true;
+    const Task<> reading = Workers::Run([painting] { painting->Read(); });
+    co_await reading;
+    if (_loading == painting) FinishLoading();
+}
+
+void CanvasController::FinishLoading() {
+    const std::shared_ptr<SavedPainting> painting = std::exchange(_loading, nullptr);
+    if (!painting) return;
+    if (painting->isQueued) {
+        Workers::WaitUntilIdle();
+    } else {
+        PendingSave::Finish();
+        painting->Read();
     }
+    if (painting->pixels) {
+        _backLayer->BlitFrom(std::make_shared<Texture>(std::move(*painting->pixels)));
+        _undoManager->AddSnapshotOf(*_backLayer);
+        return;
+    }
+    if (!painting->problem.empty()) {
+        Log::Warning("A saved painting can't be read, so its page starts clean: {}", painting->problem);
+        Platform::SetFileAside(painting->path);
+    }
+    ClearCanvas();
 }
 
 void CanvasController::ClearCanvas() {
     if (!IsReady()) return;
+    FinishLoading();
     // A stroke that is still going on has painted, but is not in the history yet.
     if (!_undoManager->IsCurrentCommandClearCanvas() || _backLayer->WasStampedSinceClear()) ForceClearCanvas();
     OnCanvasCleared.Raise();
@@ -173,16 +211,21 @@ void CanvasController::ClearCanvas() {
 
 void CanvasController::ForceClearCanvas() {
     if (!IsReady()) return;
+    FinishLoading();
     _backLayer->Clear();
     _undoManager->AddNewCommandToHistory(std::make_unique<ClearCanvasCommand>(*_backLayer));
 }
 
 void CanvasController::Undo() {
-    if (IsReady()) _undoManager->Undo();
+    if (!IsReady()) return;
+    FinishLoading();
+    _undoManager->Undo();
 }
 
 void CanvasController::Redo() {
-    if (IsReady()) _undoManager->Redo();
+    if (!IsReady()) return;
+    FinishLoading();
+    _undoManager->Redo();
 }
 
 void CanvasController::SaveChangesToDisk() { SaveAtEndOfFrame(); }
@@ -194,6 +237,7 @@ Task<> CanvasController::SaveAtEndOfFrame() {
 
 void CanvasController::Save() {
     if (!IsReady()) return;
+    FinishLoading();
     PendingSave::Finish();
     const auto picture = std::make_shared<const Pixels>(ExportResultImage());
     PerRun<PendingSave>().writing = Workers::Run([picture, path = SaveFilePath()] { WritePainting(*picture, path); });

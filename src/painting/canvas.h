@@ -8,6 +8,9 @@ namespace Morwick::Tintora {
 
 /// The painting surface. When it is created it takes the launched game as its page, sizes itself to it (one world unit
 /// is one pixel of the painting), and restores the saved painting or clears.
+///
+/// A saved painting is read off the frame loop, and the page shows clean until it is. Whatever would draw, clear, step
+/// through the history or save before then waits for it, so that nothing is painted under it or saved without it.
 class CanvasController final : public Component {
 public:
     /// Fields: `CamMaxZoomInPercent`, `OutlineLayerOffset`, `BackLayerOffset`, `BrushOffset`, `HistorySize`,
@@ -15,7 +18,8 @@ public:
     /// Scenes can call `ClearCanvas`, `ForceClearCanvas`, `Undo`, `Redo` and `SaveChangesToDisk`.
     static void Describe(Type<CanvasController>& type);
 
-    /// Done when it returns if the page's model is cached, as it is in a scene reached by a launch.
+    /// Done when it returns if the page's model is cached, as it is in a scene reached by a launch, but for reading the
+    /// saved painting.
     void SetActivePageConfig(Asset<PageConfig> page);
     const Asset<PageConfig>& GetPageConfig() const { return _pageConfig; }
     /// False until a page has been set up. Until then there are no layers, and nothing can be drawn, cleared or saved.
@@ -27,6 +31,8 @@ public:
     void ForceClearCanvas();
     void Undo();
     void Redo();
+    /// Shows the saved painting now if it is still being read, and waits for it. Call it before a stroke begins.
+    void FinishLoading();
 
     /// Writes the painting at the end of this frame, off the frame loop. The earlier file stays until that is done.
     void SaveChangesToDisk();
@@ -69,6 +75,8 @@ public:
     Event<> OnCanvasCleared;
 
 private:
+    struct SavedPainting;
+
     void OnCreated() override;
     void OnEnabled() override;
     void OnUpdate() override;
@@ -80,8 +88,7 @@ private:
     template <class LayerController>
     LayerController& AddLayer(std::string name, float z);
     void LoadFromDiskOrClear();
-    /// False when the page has no saved painting that can be read.
-    bool Restore();
+    Task<> ReadFromDisk(std::shared_ptr<SavedPainting> painting);
     Task<> SaveAtEndOfFrame();
     void Save();
 
@@ -105,6 +112,7 @@ private:
     Handle<BackLayerController> _backLayer;
     Handle<OutlineLayerController> _outlineLayer;
     std::unique_ptr<UndoManager> _undoManager;
+    std::shared_ptr<SavedPainting> _loading;  ///< While the saved painting is read.
 };
 
 }  // namespace Morwick::Tintora

@@ -47,6 +47,7 @@ bool InputController::MayBegin(Vec2 position, bool checkInteraction) const {
 
 void InputController::BeginLine(LineConfig& lineConfig, int lineId, Vec2 position, bool checkInteraction) {
     if (!MayBegin(position, checkInteraction)) return;
+    _canvas->FinishLoading();
     EndLine(lineId, position);
     const auto context = std::make_shared<BrushContext>(*_canvas, lineConfig, *this);
     context->ResetBrushContext();
@@ -88,6 +89,7 @@ void InputController::EndLine(int lineId, Vec2 position) {
 
 void InputController::MakeSingleDot(LineConfig& lineConfig, Vec2 position, bool checkInteraction) {
     if (!MayBegin(position, checkInteraction)) return;
+    _canvas->FinishLoading();
     BrushContext context(*_canvas, lineConfig, *this);
     context.ResetBrushContext();
     Finish(context, position);

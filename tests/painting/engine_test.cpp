@@ -259,6 +259,23 @@ TEST_F(PaintingTest, TheHistoryIsMadeOneTextureAFrameAheadOfTheSnapshotsThatTake
     EXPECT_EQ(Graphics::GetStats().textureBytes, painted);
 }
 
+TEST_F(PaintingTest, APaintingThatIsStillBeingReadIsNeitherPaintedUnderNorLost) {
+    Open();
+    Tap(OnScreen({-100, 100}));
+    Restart();
+    Open("page", R"("DefaultBGColor": "#FFFFFF")", 1);
+    Restart();
+    Open("page", R"("DefaultBGColor": "#FFFFFF")", 1);
+    EXPECT_THAT(PaintAt({-100, 100}), IsNear(White));  // Still being read.
+    Pen().BeginLine(Line(), 0, {100, -100}, false);
+    Pen().EndLine(0, {100, -90});
+    EXPECT_THAT(PaintAt({-100, 100}), IsNear(Red));
+    EXPECT_THAT(PaintAt({100, -95}), IsNear(Red));
+    Page().Undo();
+    EXPECT_THAT(PaintAt({100, -95}), IsNear(White));
+    EXPECT_THAT(PaintAt({-100, 100}), IsNear(Red));
+}
+
 TEST_F(PaintingTest, StrokesAtTheSameTimeAreOneStep) {
     Open();
     Pen().BeginLine(Line(), 0, {-100, 0}, true);
