@@ -28,6 +28,7 @@ std::vector<char32_t> AlphabetData::GetRange(int startIndex, int count) const {
 std::vector<char32_t> AlphabetData::GetBetweenLetters(char32_t letter, int count) const {
     UniqueRandom positions(0, std::max(count - 1, GetLetterId(letter)));
     std::vector<char32_t> letters;
+    letters.reserve(std::max(count, 0));
     for (int drawn = 0; drawn < count; ++drawn) letters.push_back(_letters.at(positions.Next()));
     const char32_t wanted = LetterCase::ToUpper(letter);
     if (EnumerableExtensions::IndexOf(letters, wanted) < 0) letters.at(Random::IndexIn(letters)) = wanted;

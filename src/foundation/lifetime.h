@@ -18,7 +18,7 @@ struct ILifetime {
     /// Holds the object until the end, and then calls its `Dispose`.
     template <class Disposable>
     void Add(std::shared_ptr<Disposable> disposable) const {
-        Add(disposable ? Action([disposable] { disposable->Dispose(); }) : Action());
+        Add(disposable ? Action([disposable = std::move(disposable)] { disposable->Dispose(); }) : Action());
     }
     /// Runs `subscribe` now and `unsubscribe` at the end.
     virtual void AddBracket(const Action& subscribe, Action unsubscribe) const = 0;

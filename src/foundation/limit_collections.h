@@ -76,7 +76,7 @@ public:
 
     /// A key that is held already keeps its value and its age.
     void Add(const Key& key, Value value) {
-        if (!_values.try_emplace(key, std::move(value)).second) return;
+        if (!_values.emplace(key, std::move(value)).second) return;
         _keys.push_back(key);
         if (static_cast<int>(_keys.size()) <= _limit) return;
         _values.erase(_keys.front());

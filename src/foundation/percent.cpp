@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -60,8 +61,8 @@ std::string WriteByLetter(float value, char letter, std::optional<std::size_t> d
         case 'G': text = digits > 0U ? fmt::format("{:.{}g}", value, *digits) : fmt::format("{}", value); break;
         default: throw FormatError(fmt::format("\"{}\" is not a format for a percentage", letter));
     }
-    std::replace(text.begin(), text.end(), '.', culture.decimalSeparator);
-    if (std::isupper(letter)) std::replace(text.begin(), text.end(), 'e', 'E');
+    std::ranges::replace(text, '.', culture.decimalSeparator);
+    if (std::isupper(letter)) std::ranges::replace(text, 'e', 'E');
     return text;
 }
 
@@ -104,7 +105,7 @@ Percent::Percent(std::string_view text, const NumberFormat& culture) {
         number.erase(at, symbol.size());
     }
     std::erase(number, culture.groupSeparator);
-    std::replace(number.begin(), number.end(), culture.decimalSeparator, '.');
+    std::ranges::replace(number, culture.decimalSeparator, '.');
 
     std::string_view digits = Utility::Trim(number);
     float sign = 1;
@@ -126,7 +127,7 @@ std::string Percent::ToString(std::string_view format, const NumberFormat& cultu
     if (!std::isfinite(_value)) return std::isnan(_value) ? "NaN" : _value < 0 ? "-Infinity" : "Infinity";
     if (format.empty()) format = "G";
     const std::string_view digits = format.substr(1);
-    const bool isLetter = std::isalpha(static_cast<unsigned char>(format.front())) &&
+    const bool isLetter = std::isalpha(static_cast<unsigned char>(format.front())) != 0 &&
                           digits.find_first_not_of("0123456789") == std::string_view::npos;
     std::optional<std::size_t> count;
     if (isLetter && !digits.empty()) count = ParseWhole<std::uint8_t>(digits, "a number of digits");

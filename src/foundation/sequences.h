@@ -139,6 +139,8 @@ template <class Source, class Start, class Result = decltype(std::declval<Start>
 Task<Result> SelectManyAsync(std::vector<Source> elements, Start start) {
     std::vector<Task<Result>> tasks;
     std::vector<Task<>> endings;
+    tasks.reserve(elements.size());
+    endings.reserve(elements.size());
     for (const Source& element : elements) endings.push_back(WithoutResult(tasks.emplace_back(start(element))));
     co_await WhenAll(endings);
     Result all;
@@ -166,7 +168,7 @@ namespace LinkedListExtension {
 using EnumerableExtensions::IndexOf;
 
 template <class T>
-using Node = typename std::list<T>::const_iterator;
+using Node = std::list<T>::const_iterator;
 
 template <class T>
 Node<T> NextCircular(const std::list<T>& list, Node<T> node) {

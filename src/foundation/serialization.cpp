@@ -65,7 +65,7 @@ void GenericSerializer::Deserialize(DescribedObject object, const TypeInfo& type
 
 std::optional<GenericSerializer> GenericSurrogateSelector::GetSurrogate(const TypeInfo& type) const {
     if (type.fields.empty() && !type.base) return std::nullopt;
-    return GenericSerializer{BaseTypesOnly && !DerivedType, DerivedType};
+    return GenericSerializer{BaseTypesOnly && DerivedType == nullptr, DerivedType};
 }
 
 std::string SerializationExtension::ConvertListOfTextsToJson(const std::vector<std::string>& texts) {

@@ -37,7 +37,7 @@ std::optional<std::string> ToAsciiDomain(const std::string& domain) {
     if (idn2_to_ascii_8z(domain.c_str(), &ascii, IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL) != IDN2_OK) return std::nullopt;
     const Owned<void> owner(ascii, idn2_free);
     // The conversion lets empty labels through.
-    const std::string converted = ascii;
+    std::string converted = ascii;
     if (converted.starts_with('.') || converted.find("..") != std::string::npos) return std::nullopt;
     return converted;
 }

@@ -30,7 +30,7 @@ int UniqueRandom::Next() {
 }
 
 void UniqueRandom::Clear() {
-    std::fill(_array.begin(), _array.end(), 0);
+    std::ranges::fill(_array, 0);
     _list.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/core/random.h"
@@ -35,6 +36,7 @@ template <class T>
 std::vector<T> GetAmountedRandom(const std::vector<T>& things, int amount) {
     UniqueRandom positions(0, static_cast<int>(things.size()) - 1);
     std::vector<T> picked;
+    picked.reserve(std::max(amount, 0));
     for (int pick = 0; pick < amount; ++pick) picked.push_back(things.at(positions.Next()));
     return picked;
 }

@@ -161,10 +161,3 @@ private:
 };
 
 }  // namespace Morwick
-
-template <class T>
-struct std::hash<Morwick::Maybe<T>> {
-    std::size_t operator()(const Morwick::Maybe<T>& maybe) const {
-        return maybe.HasValue() ? std::hash<T>()(maybe.Value()) : static_cast<std::size_t>(-1);
-    }
-};

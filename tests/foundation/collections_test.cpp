@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "foundation/enum_utilities.h"
@@ -111,7 +112,7 @@ TEST_F(CollectionsTest, EveryWalkOfAShuffleIsANewPermutation) {
 }
 
 TEST_F(CollectionsTest, SelectManyAsyncKeepsTheOrderOfItsSource) {
-    const TaskSource<std::vector<int>> sources[2];
+    const std::array<TaskSource<std::vector<int>>, 2> sources;
     const auto all = SelectManyAsync(std::vector{0, 1}, [&](int index) { return sources[index].GetTask(); });
     sources[1].SetResult(std::vector{3});
     EXPECT_FALSE(all.IsCompleted());
@@ -164,7 +165,7 @@ TEST_F(CollectionsTest, CachesMakeEachValueOnceAlsoForKeyZeroAndAfterAFailure) {
     EXPECT_THAT(handler.GetData().GetValue(), ElementsAre(1));
 }
 
-enum class Fruit { Apple, Pear, Plum = 5 };
+enum class Fruit { Apple = 0, Pear = 1, Plum = 5 };
 enum class Small : std::uint8_t { One };
 
 TEST_F(CollectionsTest, EnumerationsGoByTheirNamedMembers) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -170,10 +171,18 @@ TEST_F(DataTest, OnlyPercentagesFromNumbersAreClamped) {
 
 TEST_F(DataTest, PercentagesAreWrittenInAnyNumericFormatWithoutSpaces) {
     const Percent eighth(0.125F);
-    const std::pair<const char*, const char*> cases[] = {
-        {"P", "12.50%"}, {"P0", "13%"}, {"F1", "0.1"},  {"N4", "0.1250"},   {"E2", "1.25E-01"},
-        {"G", "0.125"},  {"", "0.125"}, {"0 %", "13%"}, {"#.####", ".125"}, {"000.00#%", "012.50%"},
-    };
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
+        {"P", "12.50%"},
+        {"P0", "13%"},
+        {"F1", "0.1"},
+        {"N4", "0.1250"},
+        {"E2", "1.25E-01"},
+        {"G", "0.125"},
+        {"", "0.125"},
+        {"0 %", "13%"},
+        {"#.####", ".125"},
+        {"000.00#%", "012.50%"},
+    });
     for (const auto& [format, text] : cases) EXPECT_EQ(eighth.ToString(format), text) << format;
     EXPECT_EQ(Percent("-1250%").ToString("P1", {',', '.'}), "-1.250,0%");
     EXPECT_EQ(Percent::Zero.ToString(), "0.00%");

@@ -62,7 +62,7 @@ protected:
 
     static NotingSlot& Slot(const char* name) { return At(name).Get<NotingSlot>(); }
 
-    void DragAndSettle(Spot from, Spot to) {
+    void DragAndSettle(const Spot& from, const Spot& to) {
         Drag(from, to);
         RunFor(0.6F);
     }

@@ -1,5 +1,7 @@
 #include "foundation/geometry.h"
 
+#include <array>
+
 #include "foundation/bezier.h"
 #include "foundation/collider_extension.h"
 #include "foundation/near.h"
@@ -103,10 +105,10 @@ TEST_F(GeometryTest, ABoxKeepsItsOwnSizeInTheWorldAndAPolygonIsScaled) {
 }
 
 TEST_F(GeometryTest, AScreenExactlyOnARatioBelongsToTheWiderClass) {
-    const std::pair<Vec2i, RatioType> screens[] = {{{2100, 1000}, RatioType::HDPlus},
-                                                   {{1700, 1000}, RatioType::HD},
-                                                   {{2048, 1536}, RatioType::SD},
-                                                   {{1080, 2400}, RatioType::SD}};
+    const auto screens = std::to_array<std::pair<Vec2i, RatioType>>({{{2100, 1000}, RatioType::HDPlus},
+                                                                     {{1700, 1000}, RatioType::HD},
+                                                                     {{2048, 1536}, RatioType::SD},
+                                                                     {{1080, 2400}, RatioType::SD}});
     for (const auto& [size, type] : screens) {
         Screen::SetSize(size);
         EXPECT_EQ(SceneObject::Create("Ratio").Add<ScreenRatioType>().GetRatioType(), type) << size.x;

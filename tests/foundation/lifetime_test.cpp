@@ -11,7 +11,7 @@ using testing::ElementsAre;
 class LifetimeTest : public SceneTest {
 protected:
     Lifetime::Action Note(std::string name) {
-        return [this, name] { _ran.push_back(name); };
+        return [this, name = std::move(name)] { _ran.push_back(name); };
     }
 
     std::shared_ptr<LifetimeDefinition> _parent = LifetimeDefinition::FromEternal();
@@ -21,7 +21,7 @@ protected:
 TEST_F(LifetimeTest, EndsNewestFirstAndOnceEvenWhenAChildEndsItAgain) {
     _parent->Add(Note("p1"));
     LifetimeDefinition::DefineDependant(_parent)->Add([this] {
-        _ran.push_back(_parent->IsTerminated() ? "too early" : "c1");
+        _ran.emplace_back(_parent->IsTerminated() ? "too early" : "c1");
         _parent->Terminate();
         for (int count = 0; count < 100; ++count) _parent->Add(Note("late"));
     });

@@ -13,9 +13,10 @@ namespace Detail {
 inline SceneObject& ObjectOf(SceneObject& object) { return object; }
 inline SceneObject& ObjectOf(const Component& component) { return component.Object(); }
 
-/// Destroys the objects of those items that are still there.
+/// Destroys the objects of those items that are still there. It walks a copy, since disabling an object runs callbacks
+/// that may add to the list that it came from.
 template <class T>
-void DestroyItems(std::vector<Handle<T>> items) {
+void DestroyItems(std::vector<Handle<T>> items) {  // NOLINT(performance-unnecessary-value-param): see above
     for (const auto& item : items) {
         if (item) ObjectOf(*item).Destroy();
     }
