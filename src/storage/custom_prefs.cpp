@@ -202,7 +202,7 @@ bool SetBoolArray(const std::string& key, const std::vector<bool>& values) {
     block.Number(values.size(), WordSize);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i % 8 == 0) block.Byte(0);
-        if (values[i]) block.bytes.back() |= static_cast<char>(1 << i % 8);
+        if (values[i]) block.bytes.back() = static_cast<char>(block.bytes.back() | 1 << i % 8);
     }
     return StoreText(key, Base64::Encode(block.bytes));
 }
@@ -218,7 +218,8 @@ std::vector<bool> GetBoolArray(const std::string& key, bool fill, std::size_t si
     if (count < 0) return Corrupt<bool>(key);
     const std::string_view bits = in.Take(in.Remaining());
     std::vector<bool> values(count);
-    for (std::size_t i = 0; i < std::min(values.size(), bits.size() * 8); ++i) values[i] = bits[i / 8] >> i % 8 & 1;
+    for (std::size_t i = 0; i < std::min(values.size(), bits.size() * 8); ++i)
+        values[i] = (bits[i / 8] >> i % 8 & 1) != 0;
     return values;
 }
 

@@ -26,8 +26,8 @@ Data::Data(std::string id, std::string folderName, bool temporary)
     try {
         const Value stored = LoadValue(_id, _folderName, _temporary);
         if (const auto* table = stored.Find<Hashtable>()) _table = *table;
-    } catch (const FormatError&) {
-        // The store starts empty, and its next save replaces the file.
+    } catch (const FormatError&) {  // NOLINT(bugprone-empty-catch): the store starts empty
+        // and its next save replaces the file.
     } catch (const Platform::FileError& error) {
         // The bytes may be sound, so the next save must not replace them.
         Log::Error("{}", error.what());

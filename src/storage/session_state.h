@@ -22,7 +22,11 @@ struct SharedObject {
 /// Shares an object, which can be read back as its class or as any public base of that.
 template <class T>
 void Set(const std::string& key, std::shared_ptr<T> object) {
-    const SharedObject shared{std::move(object), [](void* address) { throw static_cast<T*>(address); }};
+    // The pointer is thrown so that a handler for a base class converts it as a cast would.
+    const auto throwAddress = [](void* address) {
+        throw static_cast<T*>(address);  // NOLINT(misc-throw-by-value-catch-by-reference): see above
+    };
+    const SharedObject shared{std::move(object), throwAddress};
     Set(key, shared.object ? std::any(shared) : std::any());
 }
 
@@ -32,17 +36,18 @@ const std::any* Find(const std::string& key);
 /// The stored value when it is a `T`; otherwise `defaultValue`.
 template <class T>
 T Get(const std::string& key, T defaultValue) {
-    const T* value = std::any_cast<T>(Find(key));
-    return value ? *value : defaultValue;
+    if (const T* value = std::any_cast<T>(Find(key))) return *value;
+    return defaultValue;
 }
 template <class T>
 std::shared_ptr<T> Get(const std::string& key, std::shared_ptr<T> defaultValue) {
     const auto* shared = std::any_cast<SharedObject>(Find(key));
     try {
         if (shared) shared->throwAddress(shared->object.get());
-    } catch (T* object) {
+    } catch (T* object) {  // NOLINT(misc-throw-by-value-catch-by-reference): see Set
         return {shared->object, object};
-    } catch (void*) {  // An object of another class.
+    } catch (void*) {  // NOLINT(misc-throw-by-value-catch-by-reference): an object of another class
+        return defaultValue;
     }
     return defaultValue;
 }

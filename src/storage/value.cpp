@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/reflection_utilities.h"
 #include "storage/codecs/nesting.h"
@@ -22,7 +23,7 @@ std::string_view BytesOf(const T& value) {
 
 template <class Variant, std::size_t... Indices>
 Variant DefaultAt(std::size_t index, std::index_sequence<Indices...> /*indices*/) {
-    static const Variant defaults[] = {Variant(std::in_place_index<Indices>)...};
+    static const std::array<Variant, sizeof...(Indices)> defaults{Variant(std::in_place_index<Indices>)...};
     return defaults[index];
 }
 
@@ -208,7 +209,7 @@ void Hashtable::Remove(const Value& key) {
 }
 
 bool Hashtable::operator==(const Hashtable& other) const {
-    return size() == other.size() && std::all_of(begin(), end(), [&other](const value_type& entry) {
+    return size() == other.size() && std::ranges::all_of(*this, [&other](const value_type& entry) {
                const Value* value = other.Find(entry.first);
                return value && *value == entry.second;
            });
@@ -218,12 +219,12 @@ bool ElementType::Admits(const Value& value) const {
     if (value.IsNull()) return Zero().IsNull();
     if (!ranks.empty()) {
         const auto* array = value.Find<ValueArray>();
-        return array && std::ssize(array->lengths) == ranks.front() &&
+        return array != nullptr && std::ssize(array->lengths) == ranks.front() &&
                array->type == ElementType{kind, named, {ranks.begin() + 1, ranks.end()}};
     }
     if (kind == ValueKind::Null) return true;
     if (kind != value.Kind()) return false;
-    return kind != ValueKind::Record || (named && IsOrDerivesFrom(value.Get<Record>().type, *named));
+    return kind != ValueKind::Record || (named != nullptr && IsOrDerivesFrom(value.Get<Record>().type, *named));
 }
 
 Value ElementType::Zero() const {

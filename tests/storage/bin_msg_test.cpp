@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "storage/hex.h"
@@ -17,7 +18,7 @@ Value FromBody(const std::string& body) { return BinMsg::Decode(std::string(6, 0
 Value RoundTrip(const Value& value) { return BinMsg::Decode(BinMsg::Encode(value)); }
 
 TEST(BinMsg, EachKindHasItsExactBytesAndReadsBack) {
-    const std::pair<Value, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<Value, const char*>>({
         {nullptr, "00"},
         {3, "07 03"},
         {255, "07 FF"},
@@ -58,7 +59,7 @@ TEST(BinMsg, EachKindHasItsExactBytesAndReadsBack) {
         {ValueArray{{ValueKind::Int32}, {2, 3}, {1, 2, 3, 4, 5, 6}}, "62 21 07 03 09 0701 0702 0703 0704 0705 0706"},
         {ValueArray{{ValueKind::Byte}, {1, 1, 2}, {std::uint8_t{8}, std::uint8_t{9}}}, "61 22 0701 0702 03 0308 0309"},
         {ValueArray{{ValueKind::Int32, nullptr, {1}}, {1}, {ValueArray::Of<int>({4})}}, "61 38 09 61 09 07 04"},
-    };
+    });
     for (const auto& [value, bytes] : cases) {
         EXPECT_EQ(BinMsg::Encode(value), std::string(6, 0) + Hex(bytes)) << bytes;
         EXPECT_EQ(FromBody(Hex(bytes)), value) << bytes;
@@ -66,8 +67,12 @@ TEST(BinMsg, EachKindHasItsExactBytesAndReadsBack) {
 }
 
 TEST(BinMsg, CountsChangeFormAtTheirThresholds) {
-    const std::pair<int, const char*> cases[] = {{15, "2F"},         {16, "30 10"},         {2046, "37 FE"},
-                                                 {2047, "38 07 FF"}, {262'142, "3B FF FE"}, {262'143, "3C 03 FF FF"}};
+    const auto cases = std::to_array<std::pair<int, const char*>>({{15, "2F"},
+                                                                   {16, "30 10"},
+                                                                   {2046, "37 FE"},
+                                                                   {2047, "38 07 FF"},
+                                                                   {262'142, "3B FF FE"},
+                                                                   {262'143, "3C 03 FF FF"}});
     for (const auto& [count, head] : cases) {
         const std::string text(count, 'x');
         EXPECT_TRUE(Body(text) == Hex(head) + text) << count;
@@ -125,7 +130,7 @@ TEST(BinMsg, TheWriterRefusesWhatHasNoForm) {
     Register();
     const auto loop = std::make_shared<Child>();
     loop->extra = loop;
-    const Value cases[] = {
+    const auto cases = std::to_array<Value>({
         loop,
         Value::Of(Unregistered()),
         ValueArray{{ValueKind::Int32}, {1, 1, 1, 1, 1}, {1}},
@@ -133,7 +138,7 @@ TEST(BinMsg, TheWriterRefusesWhatHasNoForm) {
         ParseIso8601("1979-12-31T23:59:59Z"),
         ParseIso8601("2116-02-07T06:28:16Z"),
         Hashtable{{Mood::Calm, 1}},
-    };
+    });
     for (const Value& value : cases) EXPECT_THROW(BinMsg::Encode(value), FormatError) << value.ToString();
     loop->extra = nullptr;
 }
@@ -141,7 +146,7 @@ TEST(BinMsg, TheWriterRefusesWhatHasNoForm) {
 TEST(BinMsg, TheReaderRefusesMalformedMessages) {
     Register();
     const std::string pet = "19 2D 'PimbleAcademy' 30 13 'Morwick.Samples.Pet'";
-    const std::string cases[] = {
+    const auto cases = std::to_array<std::string>({
         "09 70 11 01",
         "9F FF FF FF",                                   // 67 million elements, and no bytes for them
         "62 23 09 00000040 09 00000040 09 00000040 09",  // a product of lengths that wraps round to 0
@@ -157,7 +162,7 @@ TEST(BinMsg, TheReaderRefusesMalformedMessages) {
         pet + "07 01 24 'nope' 00",
         pet + "07 01 24 'name' 07 01",
         Repeated("81", 100'000) + "00",
-    };
+    });
     for (const std::string& body : cases) EXPECT_THROW(FromBody(Hex(body)), FormatError) << body.substr(0, 60);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -144,15 +145,19 @@ TEST(Plist, LooksUpKeysWithoutDecodingTheRest) {
 TEST(Plist, RefusesMalformedListsAndSharesRepeatedObjects) {
     EXPECT_EQ(Plist::Decode(std::string(32, 1)), Value());
     EXPECT_EQ(Plist::Decode(PlistOf({"A2 01 02", "22 3FC00000", "80 01"})), (ArrayList{1.5, nullptr}));
-    const std::vector<std::string> cases[] = {
-        {"A1 00"}, {"A1 05"}, {"D1 01 01", "10 01"}, {"AF 13 0FFFFFFFFFFFFFFF"}, {"33 7FF8000000000000"},
-    };
+    const auto cases = std::to_array<std::vector<std::string>>({
+        {"A1 00"},
+        {"A1 05"},
+        {"D1 01 01", "10 01"},
+        {"AF 13 0FFFFFFFFFFFFFFF"},
+        {"33 7FF8000000000000"},
+    });
     for (const auto& objects : cases) EXPECT_THROW(Plist::Decode(PlistOf(objects)), FormatError) << objects[0];
 
     // Each array holds the next one twice: 2^100 leaves, if they were all decoded.
     std::vector<std::string> doubling;
     for (int i = 1; i <= 100; ++i) doubling.push_back(fmt::format("A2 {0:02X} {0:02X}", i));
-    doubling.push_back("09");
+    doubling.emplace_back("09");
     EXPECT_EQ(Plist::Decode(PlistOf(doubling)).Get<ArrayList>().size(), 2);
 }
 
@@ -173,6 +178,7 @@ std::string AskPython(const std::string& bytes, const std::string& script) {
     Platform::WriteFile(folder.Path() + "/ours", bytes);
     Platform::WriteFile(folder.Path() + "/check.py",
                         "ours = open('ours', 'rb').read()\n" + script + "\nopen('theirs', 'wb').write(theirs)\n");
+    // NOLINTNEXTLINE(bugprone-command-processor): a fixed command in a folder of our own
     EXPECT_EQ(std::system(fmt::format("cd '{}' && /usr/bin/python3 check.py", folder.Path()).c_str()), 0);
     return Platform::ReadFile(folder.Path() + "/theirs").value_or("");
 }

@@ -66,7 +66,7 @@ TEST_F(Persistence, EveryKindSavesLoadsAndClears) {
 TEST_F(Persistence, LoadClearAndQuitWaitForPendingWritesInOrder) {
     Workers::SetLockStep(false);
     const auto store = Open();
-    const auto saveAges = [&](int last) {
+    const auto saveAges = [&](std::uint8_t last) {
         for (std::uint8_t age = 1; age <= last; ++age) store->Save({age, {std::string(100'000 / age, 'x')}});
     };
     saveAges(10);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -175,7 +176,7 @@ TEST_F(TypedSettings, UnreadableEntriesAreLoggedAndEmpty) {
     const auto ints = [] { return CustomPrefs::GetIntArray("k", 1, 1).size(); };
     const auto bits = [] { return CustomPrefs::GetBoolArray("k").size(); };
     const auto texts = [] { return CustomPrefs::GetStringArray("k").size(); };
-    const std::tuple<std::string, std::size_t (*)(), const char*> cases[] = {
+    const auto cases = std::to_array<std::tuple<std::string, std::size_t (*)(), const char*>>({
         {"", ints, corrupt},
         {Base64::Encode(Hex("01 0000")), ints, corrupt},
         {Base64::Encode(Hex("00 0000803F")), ints, "k is not a Int32 array"},
@@ -184,7 +185,7 @@ TEST_F(TypedSettings, UnreadableEntriesAreLoggedAndEmpty) {
         {"|abc", texts, corrupt},
         {Base64::Encode(Hex("03 01 05")) + "|abc", texts, corrupt},
         {Base64::Encode(Hex("02 01")) + "|a", texts, "k is not a string array"},
-    };
+    });
     for (const auto& [stored, count, line] : cases) {
         SettingsStore::SetString("k", stored);
         EXPECT_EQ(count(), 0) << stored;

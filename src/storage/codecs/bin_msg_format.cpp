@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <typeindex>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@
 namespace Morwick::BinMsg {
 namespace {
 
-constexpr std::pair<ValueKind, std::uint8_t> Codes[] = {
+constexpr auto Codes = std::to_array<std::pair<ValueKind, std::uint8_t>>({
     {ValueKind::Null, 0},
     {ValueKind::Bool, 1},
     {ValueKind::Byte, 3},
@@ -41,7 +42,7 @@ constexpr std::pair<ValueKind, std::uint8_t> Codes[] = {
     {ValueKind::Int32, 7},
     {ValueKind::Int32, 8},
     {ValueKind::UInt32, 10},
-};
+});
 
 /// Like the type registry, this never changes once it is filled, and so outlives runs.
 std::unordered_map<std::string, const std::type_info*>& Enums() {

@@ -12,8 +12,8 @@ namespace {
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : _in(bytes, std::endian::little) {
-        _stringTableSize = (_in.Byte() + 1) * 256;
-        _recordTableSize = (_in.Byte() + 1) * 256;
+        _stringTableSize = (std::size_t{_in.Byte()} + 1) * 256;
+        _recordTableSize = (std::size_t{_in.Byte()} + 1) * 256;
         _in.Take(HeaderSize - 2);
     }
 

@@ -1,6 +1,7 @@
 #include "storage/codecs/bor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "storage/codecs/bytes.h"
 #include "storage/codecs/nesting.h"
@@ -35,13 +36,23 @@ struct FixedKind {
     bool isArray = false;
 };
 
-constexpr FixedKind FixedKinds[] = {
-    {0xE3, ValueKind::Date},          {0xE4, ValueKind::Vector2},       {0xE5, ValueKind::Vector3},
-    {0xE6, ValueKind::Vector4},       {0xE7, ValueKind::Color32},       {0xE8, ValueKind::Bool, true},
-    {0xE9, ValueKind::Byte, true},    {0xEA, ValueKind::Int32, true},   {0xEB, ValueKind::Float, true},
-    {0xEC, ValueKind::Vector2, true}, {0xED, ValueKind::Vector3, true}, {0xEE, ValueKind::Vector4, true},
-    {0xEF, ValueKind::Color32, true}, {0xFE, ValueKind::Float},         {0xFF, ValueKind::Double},
-};
+constexpr auto FixedKinds = std::to_array<FixedKind>({
+    {0xE3, ValueKind::Date},
+    {0xE4, ValueKind::Vector2},
+    {0xE5, ValueKind::Vector3},
+    {0xE6, ValueKind::Vector4},
+    {0xE7, ValueKind::Color32},
+    {0xE8, ValueKind::Bool, true},
+    {0xE9, ValueKind::Byte, true},
+    {0xEA, ValueKind::Int32, true},
+    {0xEB, ValueKind::Float, true},
+    {0xEC, ValueKind::Vector2, true},
+    {0xED, ValueKind::Vector3, true},
+    {0xEE, ValueKind::Vector4, true},
+    {0xEF, ValueKind::Color32, true},
+    {0xFE, ValueKind::Float},
+    {0xFF, ValueKind::Double},
+});
 
 class Writer {
 public:
@@ -120,7 +131,7 @@ private:
             const Value& item = array.items[i];
             if (const auto* truth = item.Find<bool>()) {
                 if (i % 8 == 0) _out.Byte(0);
-                if (*truth) _out.bytes.back() |= static_cast<char>(0x80 >> i % 8);
+                if (*truth) _out.bytes.back() = static_cast<char>(_out.bytes.back() | 0x80 >> i % 8);
             } else if (const auto* number = item.Find<int>()) {
                 AddInt(*number);
             } else {
@@ -154,7 +165,7 @@ public:
 
 private:
     std::uint64_t GetArgument(std::uint8_t header) {
-        const int low = header & 0x1F;
+        const auto low = static_cast<std::uint8_t>(header & 0x1F);
         return low < FirstWideArgument ? low : _in.Number(1U << (low - FirstWideArgument));
     }
 

@@ -42,7 +42,7 @@ constexpr std::uint8_t FirstWideArgument = 24;
 constexpr std::uint8_t Indefinite = 31;
 
 float FromHalf(std::uint64_t half) {
-    const int exponent = half >> 10 & 0x1F;
+    const auto exponent = static_cast<int>(half >> 10 & 0x1F);
     const auto mantissa = static_cast<float>(half & 0x3FF);
     float size = mantissa == 0 ? INFINITY : NAN;
     if (exponent < 31) size = exponent == 0 ? std::ldexp(mantissa, -24) : std::ldexp(mantissa + 1024, exponent - 25);
@@ -148,7 +148,7 @@ public:
 
 private:
     std::uint64_t GetArgument(std::uint8_t head) {
-        const int low = head & 0x1F;
+        const auto low = static_cast<std::uint8_t>(head & 0x1F);
         if (low < FirstWideArgument) return low;
         if (low > FirstWideArgument + 3) throw FormatError("An item has no argument where it needs one");
         return _in.Number(1U << (low - FirstWideArgument));

@@ -32,7 +32,7 @@ std::string FromUnits(std::u16string_view units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t point = units[i];
         if (IsIn(HighSurrogates, point) && i + 1 < units.size() && IsIn(LowSurrogates, units[i + 1])) {
-            point = FirstPaired + ((point - HighSurrogates) << 10) + (units[++i] - LowSurrogates);
+            point = FirstPaired + ((point - HighSurrogates) << 10) + (char32_t{units[++i]} - LowSurrogates);
         }
         points += point;
     }
