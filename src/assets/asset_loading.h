@@ -34,6 +34,7 @@ template <class T>
 std::vector<std::optional<Ref<AssetWrapper<T>>>> ToListOfAssetRef(const std::vector<AssetReference>& references,
                                                                   std::vector<Task<>>& tasks) {
     std::vector<std::optional<Ref<AssetWrapper<T>>>> boxes;
+    boxes.reserve(references.size());
     for (const AssetReference& reference : references) boxes.push_back(ToAssetRef<T>(reference, tasks));
     return boxes;
 }

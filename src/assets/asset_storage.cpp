@@ -26,6 +26,7 @@ AssetHandle JoinOrStart(const AssetReference& reference) {
 template <class Item, class GetKey>
 std::vector<std::string> KeysOf(const std::vector<Item>& items, GetKey getKey) {
     std::vector<std::string> keys;
+    keys.reserve(items.size());
     for (const Item& item : items) keys.push_back(std::invoke(getKey, item));
     return keys;
 }

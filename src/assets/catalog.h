@@ -39,7 +39,7 @@ public:
     }
 
     /// Takes a copy of the id, which may belong to the very model that goes.
-    void Forget(std::string id) { _loadedCollection.erase(id); }
+    void Forget(std::string id) { _loadedCollection.erase(id); }  // NOLINT(performance-unnecessary-value-param)
 
 private:
     std::string _name;

@@ -18,7 +18,7 @@ Task<> Logged(Task<> task, std::string what) {
 
 void AssetSystemInitializer::OnCreated() { AssetPlatform::Delivery().Initialize(); }
 
-Step CatalogUpdater::UpdateCatalogs() {
+Step CatalogUpdater::UpdateCatalogs() const {
     co_await Logged(AssetPlatform::Delivery().Initialize(), "the start of the asset platform");
     const auto check = AssetPlatform::Delivery().CheckForCatalogUpdates();
     co_await Logged(WithoutResult(check), "the check for catalog updates");

@@ -17,7 +17,7 @@ class AssetSystemInitializer final : public Component {
 /// Brings the content's catalogs up to date.
 class CatalogUpdater final : public Component {
 public:
-    Step UpdateCatalogs();
+    Step UpdateCatalogs() const;
 
     /// Raised at the end, also when there was nothing to update or the update failed.
     Event<> Completed;

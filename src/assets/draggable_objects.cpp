@@ -74,6 +74,7 @@ Box WrapDraggableObjectAssetToLoad(std::vector<Task<>>& tasks, const std::string
 
 std::vector<Box> WrapDraggableItemsToLoad(const std::vector<std::string>& ids, std::vector<Task<>>& tasks) {
     std::vector<Box> boxes;
+    boxes.reserve(ids.size());
     for (const std::string& id : ids) boxes.push_back(WrapDraggableObjectAssetToLoad(tasks, id));
     return boxes;
 }
@@ -81,6 +82,7 @@ std::vector<Box> WrapDraggableItemsToLoad(const std::vector<std::string>& ids, s
 std::vector<Box> WrapDraggableItemsToLoad(const std::vector<Draggable::DraggableItem>& items,
                                           std::vector<Task<>>& tasks) {
     std::vector<Box> boxes;
+    boxes.reserve(items.size());
     for (const auto& item : items) boxes.push_back(WrapDraggableObjectAssetToLoad(tasks, item.DraggableObjectsId()));
     return boxes;
 }

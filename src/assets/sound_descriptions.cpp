@@ -12,6 +12,7 @@ namespace {
 
 using SoundDescriptionCollection::PATH;
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the catalog's factories take their entry by value.
 Task<std::shared_ptr<SoundDescriptionLoadedModel>> CreateModel(DescriptionSoundKeyValuePair entry) {
     return SoundDescriptionLoadedModelFactory::CreateAsync(entry.Description(), entry.Sound());
 }
@@ -88,6 +89,7 @@ std::vector<Box> WrapSoundAssetToLoad(std::vector<Task<>>& tasks, const std::vec
 std::vector<Box> PrepareSequenceOfDigitSounds(std::vector<Task<>>& tasks, std::string_view lastNumber) {
     const int last = Utility::TryParseInt(lastNumber).value_or(0);
     std::vector<std::string> descriptions;
+    descriptions.reserve(std::max(last, 0));
     for (int i = 0; i < last; ++i) descriptions.push_back(std::to_string(i + 1));
     return WrapSoundAssetToLoad(tasks, descriptions);
 }

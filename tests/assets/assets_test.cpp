@@ -110,8 +110,8 @@ TEST_F(Gateway, QueriesFindLocationsAndNothingToDownload) {
 class CustomReference : public AssetsTest {
 protected:
     void Watch(CustomAssetReference& reference) {
-        reference.OnAssetLoaded.Add([this] { _events.push_back("loaded"); });
-        reference.OnAssetUnloaded.Add([this] { _events.push_back("unloaded"); });
+        reference.OnAssetLoaded.Add([this] { _events.emplace_back("loaded"); });
+        reference.OnAssetUnloaded.Add([this] { _events.emplace_back("unloaded"); });
     }
 
     std::vector<std::string> _events;
