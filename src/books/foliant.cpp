@@ -123,7 +123,7 @@ void Foliant::UpdatePages() {
 }
 
 void Foliant::LayShadow(const Image& shadow, SceneObject* page) const {
-    const bool shown = page && enableShadowEffect;
+    const bool shown = page != nullptr && enableShadowEffect;
     SceneObject& object = shadow.Object();
     object.SetActive(shown);
     object.SetParent(shown ? &page->Child(1) : &BookPanel->Object(), Keep::LocalPose);

@@ -67,10 +67,11 @@ void AutoFlip::StartFlipping() {
 
 bool AutoFlip::Flip(FlipMode mode, std::function<void()> onComplete) {
     if (_isPageFlipping) return false;
-    _isPageFlipping = PageFlipper::FlipPage(Book(), PageFlipTime, mode, [self = Handle(this), onComplete] {
-        if (self) self->_isPageFlipping = false;
-        if (onComplete) onComplete();
-    });
+    _isPageFlipping =
+        PageFlipper::FlipPage(Book(), PageFlipTime, mode, [self = Handle(this), onComplete = std::move(onComplete)] {
+            if (self) self->_isPageFlipping = false;
+            if (onComplete) onComplete();
+        });
     return _isPageFlipping;
 }
 

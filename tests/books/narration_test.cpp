@@ -23,7 +23,8 @@ protected:
     void Open(const std::vector<int>& endMarks, const std::string& fields = "") {
         auto phrase = std::make_shared<PhraseAsset>();
         phrase->Clip = AudioClip::Silent(11);
-        for (float start = 0; start <= static_cast<float>(endMarks.back()); ++start) {
+        for (int word = 0; word <= endMarks.back(); ++word) {
+            const auto start = static_cast<float>(word);
             phrase->Timings.push_back({start, start + 0.9F});
         }
         for (const int mark : endMarks) phrase->Timings[mark].IsEndTiming = true;

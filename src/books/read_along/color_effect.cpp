@@ -7,14 +7,14 @@
 namespace Morwick::Books {
 
 TagsParser::TagsParser(std::u32string_view text) {
-    for (std::size_t open = text.find(U'<'); open != text.npos; open = text.find(U'<', open + 1)) {
+    for (std::size_t open = text.find(U'<'); open != std::u32string_view::npos; open = text.find(U'<', open + 1)) {
         const std::size_t last = text.find(U'>', open);
-        if (last == text.npos) return;
+        if (last == std::u32string_view::npos) return;
         const std::size_t nameStart = text.find_first_not_of(U'=', open + 1);
         const std::u32string name(text.substr(nameStart, text.find_first_of(U"=>", nameStart) - nameStart));
         const std::u32string closeTag = U"</" + name + U">";
-        const std::size_t close = name.empty() ? text.npos : text.find(closeTag, last);
-        if (close == text.npos) continue;
+        const std::size_t close = name.empty() ? std::u32string_view::npos : text.find(closeTag, last);
+        if (close == std::u32string_view::npos) continue;
 
         _tags.push_back({name, std::u32string(text.substr(open, last + 1 - open)), closeTag, static_cast<int>(open),
                          static_cast<int>(last + 1), static_cast<int>(close),
@@ -67,7 +67,7 @@ void TextColorEffect::ColorWordAt(int position) {
     const std::u32string& text = Synchronizer().PhraseText();
     const std::u32string separators = DecodeUtf8(IndentsChar);
     const std::size_t separator = text.find_last_of(separators, position);
-    const std::size_t start = separator == text.npos ? 0 : separator;
+    const std::size_t start = separator == std::u32string::npos ? 0 : separator;
     ColorRange(start, std::min(text.find_first_of(separators, start + 1), text.size()), DecodeUtf8(EndCode));
 }
 
@@ -77,7 +77,7 @@ void TextColorEffect::ColorUpTo(int end) {
         if (end > tag.OpenTagBeginPosition && end < tag.OpenTagEndPosition) end = tag.OpenTagEndPosition;
         if (end > tag.CloseTagBeginPosition && end < tag.CloseTagEndPosition) end = tag.CloseTagEndPosition;
         if (end >= tag.OpenTagEndPosition && end <= tag.CloseTagBeginPosition) {
-            endCode = tag.CloseTag + endCode + tag.OpenTag;
+            endCode.insert(0, tag.CloseTag).append(tag.OpenTag);
         }
     }
     ColorRange(0, end, endCode);

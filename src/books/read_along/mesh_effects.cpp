@@ -16,7 +16,7 @@ struct MaskingMaterial {
 }  // namespace
 
 void TextMeshEffectBase::OnCreated() {
-    Graphic& label = Get<Graphic>();
+    auto& label = Get<Graphic>();
     if (!label.GetMaterial()) label.SetMaterial(PerRun<MaskingMaterial>().material);
     label.GetMaterial()->SetTexture(Material::MainTexture, label.MainTexture());
 }

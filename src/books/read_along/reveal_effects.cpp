@@ -43,7 +43,7 @@ void TextMeshEffect::OnTimingMoving(const Timing& timing, float progress) {
 
 void TextMeshEffect::Reveal(std::u32string_view shown, int position) const {
     const std::u32string blanks = DecodeUtf8(IndentsChar);
-    const auto isBlank = [&](char32_t character) { return blanks.find(character) != blanks.npos; };
+    const auto isBlank = [&](char32_t character) { return blanks.find(character) != std::u32string::npos; };
     const auto skipped = std::ranges::count_if(shown.substr(0, std::max(position, 0)), isBlank);
     TextEffect->StartUpTo(position - static_cast<int>(skipped) + CharIndexOffset);
 }
@@ -70,7 +70,7 @@ std::vector<int> TextMeshPartialAppearingEffect::SplitPositions() const {
     for (const std::string& written : SplitTextByStrings) {
         const std::u32string mark = DecodeUtf8(written);
         if (mark.empty()) continue;
-        for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + mark.size())) {
+        for (std::size_t at = text.find(mark); at != std::u32string::npos; at = text.find(mark, at + mark.size())) {
             positions.insert(static_cast<int>(at + mark.size()));
         }
     }
@@ -91,7 +91,7 @@ void TextMeshPartialAppearingEffect::BuildParts() {
             if (!isLast && part.Text.ends_with(trimmed) && positions[index + 1] > start) --positions[index + 1];
         }
         const auto first = std::ranges::find_if(timings, [&](const Timing& timing) {
-            return !timing.Text.empty() && part.Text.find(DecodeUtf8(timing.Text)) != text.npos;
+            return !timing.Text.empty() && part.Text.find(DecodeUtf8(timing.Text)) != std::u32string::npos;
         });
         if (index > 0 && first != timings.end()) part.StartsFromTimingIndex = static_cast<int>(first - timings.begin());
         _parts.push_back(std::move(part));

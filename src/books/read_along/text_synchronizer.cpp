@@ -47,7 +47,7 @@ void TextSynchronizer::ShowText(std::u32string_view text) const {
 }
 
 bool TextSynchronizer::Initialize() {
-    _isInitialized = Source && Effect && Phrases && !Phrases->Timings.empty() && FindSetter();
+    _isInitialized = Source && Effect && Phrases && !Phrases->Timings.empty() && FindSetter() != nullptr;
     if (!_isInitialized) {
         Log::Error("{} needs an audio source, an effect, a phrase with timings and a widget with the property \"{}\"",
                    Object().Path(), Property);
@@ -65,7 +65,7 @@ bool TextSynchronizer::Initialize() {
 void TextSynchronizer::BuildWords() {
     constexpr std::u32string_view Separators = U" \t\n:,.";
     _words.clear();
-    for (std::size_t first = _text.find_first_not_of(Separators); first != _text.npos;) {
+    for (std::size_t first = _text.find_first_not_of(Separators); first != std::u32string::npos;) {
         const std::size_t end = std::min(_text.find_first_of(Separators, first), _text.size());
         _words.push_back({static_cast<int>(first), static_cast<int>(end - first)});
         first = _text.find_first_not_of(Separators, end);
@@ -122,8 +122,8 @@ int TextSynchronizer::GetCharProgress() const {
 
 std::optional<WordRange> TextSynchronizer::Locate(const Timing& timing, int from) const {
     const std::u32string piece = DecodeUtf8(timing.Text);
-    const std::size_t first = piece.empty() ? _text.npos : _text.find(piece, from);
-    if (first == _text.npos) return std::nullopt;
+    const std::size_t first = piece.empty() ? std::u32string::npos : _text.find(piece, from);
+    if (first == std::u32string::npos) return std::nullopt;
     return WordRange{static_cast<int>(first), static_cast<int>(piece.size())};
 }
 
