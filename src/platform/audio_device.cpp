@@ -43,7 +43,7 @@ public:
         long bytes = OV_HOLE;
         while (bytes == OV_HOLE) {
             bytes = ov_read(&_file, reinterpret_cast<char*>(samples.data()), static_cast<int>(samples.size_bytes()),
-                            std::endian::native == std::endian::big, sizeof(std::int16_t), 1, nullptr);
+                            std::endian::native == std::endian::big ? 1 : 0, sizeof(std::int16_t), 1, nullptr);
         }
         if (bytes < 0) throw std::runtime_error("The sound " + _path + " is damaged");
         return bytes / sizeof(std::int16_t);

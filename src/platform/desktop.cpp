@@ -34,8 +34,8 @@ bool HasNetwork() {
     bool found = false;
     for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        found |= (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & IFF_RUNNING) &&
-                 !(entry->ifa_flags & IFF_LOOPBACK);
+        found |= (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & IFF_RUNNING) != 0 &&
+                 (entry->ifa_flags & IFF_LOOPBACK) == 0;
     }
     freeifaddrs(interfaces);
     return found;

@@ -22,7 +22,8 @@ using OwnedVariant = std::unique_ptr<GVariant, void (*)(GVariant*)>;
 /// Asking for a bus that isn't there would try to launch one.
 bool HasSessionBus() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return std::getenv("DBUS_SESSION_BUS_ADDRESS") || (runtime && FileExists(std::string(runtime) + "/bus"));
+    return std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr ||
+           (runtime != nullptr && FileExists(std::string(runtime) + "/bus"));
 }
 
 /// Null when there is none. It stays open for the process.
@@ -44,7 +45,7 @@ bool IsListedBy(const char* listingMethod, const char* name) {
     if (!answer) return false;
     const OwnedVariant list(g_variant_get_child_value(answer.get(), 0), g_variant_unref);
     const Owned<const char*> names(g_variant_get_strv(list.get(), nullptr), g_free);
-    return g_strv_contains(names.get(), name);
+    return g_strv_contains(names.get(), name) != FALSE;
 }
 
 Owned<char> AsValidText(const std::string& text) { return {g_utf8_make_valid(text.c_str(), -1), g_free}; }
@@ -70,12 +71,12 @@ std::optional<std::string> FetchSecretKey(const std::string& name, const std::st
 
     const std::string key = SecretBox::NewKey();
     const bool stored = secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, "Pimble Academy", key.c_str(),
-                                                   cancellable.get(), nullptr, "name", name.c_str(), nullptr);
+                                                   cancellable.get(), nullptr, "name", name.c_str(), nullptr) != FALSE;
     return stored ? std::optional(key) : std::nullopt;
 }
 
 bool HasNotificationService() {
-    return SessionBus() &&
+    return SessionBus() != nullptr &&
            (IsListedBy("ListNames", NotificationService) || IsListedBy("ListActivatableNames", NotificationService));
 }
 

@@ -156,8 +156,7 @@ std::string UserPicturesFolder() {
             if (folder.starts_with(HomeVariable)) folder.replace(0, HomeVariable.size(), Home());
             if (folder.starts_with('/')) return folder;
         }
-    } catch (const FileError&) {
-        // The usual place will do.
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): the usual place will do
     }
     return XdgFolder("XDG_PICTURES_DIR", "Pictures");
 }

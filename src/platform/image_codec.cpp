@@ -1,5 +1,6 @@
 #include "platform/image_codec.h"
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -61,23 +62,24 @@ struct JpgErrors : jpeg_error_mgr {
         jpeg_std_error(this);
         error_exit = [](j_common_ptr codec) {
             auto* self = static_cast<JpgErrors*>(codec->err);
-            self->format_message(codec, self->text);
-            std::longjmp(self->escape, 1);
+            self->format_message(codec, self->text.data());
+            std::longjmp(self->escape, 1);  // NOLINT(modernize-avoid-setjmp-longjmp): see Guard
         };
         emit_message = [](j_common_ptr codec, int level) {
             if (level < 0) codec->err->error_exit(codec);
         };
     }
 
-    /// The jump skips destructors, so `work` must own nothing.
+    /// The jump skips destructors, so `work` must own nothing. The library's error handler must not return, and an
+    /// exception can't pass through the library's frames, so it jumps back here.
     template <class Work>
     void Guard(const Work& work) {
-        if (setjmp(escape) != 0) throw std::runtime_error(text);
+        if (setjmp(escape) != 0) throw std::runtime_error(text.data());  // NOLINT(modernize-avoid-setjmp-longjmp)
         work();
     }
 
     std::jmp_buf escape{};
-    char text[JMSG_LENGTH_MAX]{};
+    std::array<char, JMSG_LENGTH_MAX> text{};
 };
 
 Image DecodeJpg(std::string_view file) {
@@ -172,7 +174,7 @@ std::string EncodeJpg(int width, int height, std::span<const std::uint8_t> rgba,
         jpeg_start_compress(&jpg, TRUE);
         while (jpg.next_scanline < jpg.image_height) {
             const std::size_t start = std::size_t{jpg.image_height - 1 - jpg.next_scanline} * width * Channels;
-            JSAMPROW row = const_cast<std::uint8_t*>(&rgba[start]);
+            auto* row = const_cast<std::uint8_t*>(&rgba[start]);
             jpeg_write_scanlines(&jpg, &row, 1);
         }
         jpeg_finish_compress(&jpg);

@@ -16,8 +16,8 @@ struct InputEvent {
     float y = 0;
     int finger = Mouse;  ///< Which touch, or the mouse's left button.
     float pressure = 1;
-    float wheel = 0;     ///< In notches; positive is away from the user.
-    std::string text{};  ///< UTF-8.
+    float wheel = 0;   ///< In notches; positive is away from the user.
+    std::string text;  ///< UTF-8.
     KeyCode key = KeyCode::None;
 };
 

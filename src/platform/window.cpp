@@ -104,16 +104,18 @@ struct Window::Native {
     InputEvent AtFraction(InputEvent::Kind kind, float x, float y) const {
         const PixelRect surface = Surface();
         const PixelRect view = Letterbox(logical, surface);
+        const auto real = [](int pixels) { return static_cast<float>(pixels); };
         return {.kind = kind,
-                .x = (x * surface.width - view.x) * logical.width / view.width,
-                .y = ((1 - y) * surface.height - view.y) * logical.height / view.height};
+                .x = (x * real(surface.width) - real(view.x)) * real(logical.width) / real(view.width),
+                .y = ((1 - y) * real(surface.height) - real(view.y)) * real(logical.height) / real(view.height)};
     }
 
     InputEvent AtMouse(InputEvent::Kind kind, int x, int y) const {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window.Get(), &width, &height);
-        return AtFraction(kind, (x + 0.5F) / width, (y + 0.5F) / height);
+        return AtFraction(kind, (static_cast<float>(x) + 0.5F) / static_cast<float>(width),
+                          (static_cast<float>(y) + 0.5F) / static_cast<float>(height));
     }
 
     InputEvent AtFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& touch) const {
