@@ -104,7 +104,8 @@ TEST_F(Audio, ABuiltClipDecodesToItsStatedLengthFromAnyPosition) {
 
     std::vector<std::int16_t> samples(4096);
     double seconds = 0.1;
-    while (const std::size_t count = stream->Read(samples)) seconds += 1.0 * count / format.channels / format.rate;
+    while (const std::size_t count = stream->Read(samples))
+        seconds += static_cast<double>(count) / format.channels / format.rate;
     EXPECT_NEAR(seconds, clip->Length(), 0.01);
 }
 

@@ -37,6 +37,7 @@ protected:
         std::vector<GraphicHit> hits;
         Canvases::FindHits(OnScreen(point), hits);
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const GraphicHit& hit : hits) names.push_back(hit.graphic->Object().Name());
         return names;
     }

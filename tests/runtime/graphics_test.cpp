@@ -1,5 +1,6 @@
 #include "runtime/graphics/graphics.h"
 
+#include <array>
 #include <thread>
 
 #include "platform/files.h"
@@ -180,9 +181,13 @@ TEST_F(GraphicsTest, ClipsAndMasksTurnAndNest) {
         list.PopClip();
         list.AddQuad(MakeQuad({5, -3, 1, 1}, {}, Blue), nullptr);
     });
-    const std::pair<Vec2, Color32> cases[] = {{{2, 1}, Red},        {{3, 3}, Black},     {{2, -1}, Black},
-                                              {{-0.5F, 1}, Black},  {{0.25F, 1}, Green}, {{0.25F, -1}, Black},
-                                              {{5.5F, -2.5F}, Blue}};
+    const auto cases = std::to_array<std::pair<Vec2, Color32>>({{{2, 1}, Red},
+                                                                {{3, 3}, Black},
+                                                                {{2, -1}, Black},
+                                                                {{-0.5F, 1}, Black},
+                                                                {{0.25F, 1}, Green},
+                                                                {{0.25F, -1}, Black},
+                                                                {{5.5F, -2.5F}, Blue}});
     for (const auto& [point, color] : cases) EXPECT_EQ(ShownAt(point), color) << point.x << ", " << point.y;
 }
 
@@ -224,10 +229,10 @@ TEST_F(GraphicsTest, BatchesAnAtlasAndSkipsWhatCannotBeSeenOrHasNotChanged) {
 }
 
 TEST_F(GraphicsTest, BlendsIntoRenderTexturesWithEachMode) {
-    const std::pair<Blend, Color32> cases[] = {{Blend::Normal, {128, 0, 128, 255}},
-                                               {Blend::Additive, {128, 0, 255, 255}},
-                                               {Blend::Erase, {0, 0, 255, 128}},
-                                               {Blend::Replace, {255, 0, 0, 128}}};
+    const auto cases = std::to_array<std::pair<Blend, Color32>>({{Blend::Normal, {128, 0, 128, 255}},
+                                                                 {Blend::Additive, {128, 0, 255, 255}},
+                                                                 {Blend::Erase, {0, 0, 255, 128}},
+                                                                 {Blend::Replace, {255, 0, 0, 128}}});
     const auto target = std::make_shared<RenderTexture>(Vec2i(4));
     RenderTexture copy({4, 4});
     for (const auto& [blend, expected] : cases) {

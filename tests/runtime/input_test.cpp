@@ -1,3 +1,5 @@
+#include <array>
+
 #include "runtime/input/rays.h"
 #include "runtime/physics/collider.h"
 #include "runtime/scene/rect_transform.h"
@@ -27,7 +29,7 @@ protected:
 };
 
 struct Presses : Witness, IPressReceiver, IClickReceiver {
-    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerDown(PointerEvent& /*event*/) override { Note("down"); }
     void OnPointerUp(PointerEvent& event) override {
         Note("up");
         event.used = true;
@@ -36,9 +38,9 @@ struct Presses : Witness, IPressReceiver, IClickReceiver {
 };
 
 struct Drags : Witness, IDragReceiver {
-    void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+    void OnBeginDrag(PointerEvent& /*event*/) override { Note("begin"); }
     void OnDrag(PointerEvent& event) override { Note(fmt::format("drag {}", event.delta.x)); }
-    void OnEndDrag(PointerEvent&) override { Note("end"); }
+    void OnEndDrag(PointerEvent& /*event*/) override { Note("end"); }
 };
 
 struct Drops : Witness, IDropReceiver {
@@ -46,8 +48,8 @@ struct Drops : Witness, IDropReceiver {
 };
 
 struct Hovers : Witness, IHoverReceiver {
-    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
-    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+    void OnPointerEnter(PointerEvent& /*event*/) override { Note("enter"); }
+    void OnPointerExit(PointerEvent& /*event*/) override { Note("exit"); }
 };
 
 struct Triggers : Witness, ITriggerReceiver {
@@ -57,7 +59,7 @@ struct Triggers : Witness, ITriggerReceiver {
 };
 
 struct Everywhere : Raycaster {
-    std::optional<RayHit> Cast(Vec2) override { return RayHit{Object()}; }
+    std::optional<RayHit> Cast(Vec2 /*point*/) override { return RayHit{Object()}; }
 };
 
 /// A card in the middle of a list, and a slot 600 pixels to the right.
@@ -107,7 +109,7 @@ TEST_F(InputTest, AReleaseElsewhereIsNoClick) {
 
 TEST_F(InputTest, MergesMotionButGivesThePressAndTheReleaseAFrameEach) {
     Push(InputEvent::Kind::PointerDown, 960);
-    for (const float x : {970, 990, 1000}) Push(InputEvent::Kind::PointerMove, x);
+    for (const float x : {970.0F, 990.0F, 1000.0F}) Push(InputEvent::Kind::PointerMove, x);
     Push(InputEvent::Kind::PointerUp, 1000);
 
     RunFrames();
@@ -214,11 +216,17 @@ TEST_F(ColliderTest, ShapesFollowTheirObjects) {
         {"name": "Cup", "components": [{"PolygonCollider": {"points": [[0, 0], [4, 0], [4, 4], [2, 1], [0, 4]]}}]},
         {"name": "Road", "components": [{"EdgeCollider": {"points": [[0, 0], [4, 0], [4, 4]], "radius": 0.5}}]},
         {"name": "Closed", "scale": 0, "components": ["BoxCollider"]}])");
-    const std::tuple<const char*, Vec2, bool> cases[] = {
-        {"Bar", {1.3, 1.3}, true},  {"Bar", {1.3, 0}, false}, {"Ball", {12.9, 0}, true},
-        {"Ball", {10.9, 0}, false}, {"Cup", {0.5, 2}, true},  {"Cup", {2, 2}, false},
-        {"Road", {4.4, 2}, true},   {"Road", {2, 2}, false},  {"Closed", {0, 0}, false},
-    };
+    const auto cases = std::to_array<std::tuple<const char*, Vec2, bool>>({
+        {"Bar", {1.3, 1.3}, true},
+        {"Bar", {1.3, 0}, false},
+        {"Ball", {12.9, 0}, true},
+        {"Ball", {10.9, 0}, false},
+        {"Cup", {0.5, 2}, true},
+        {"Cup", {2, 2}, false},
+        {"Road", {4.4, 2}, true},
+        {"Road", {2, 2}, false},
+        {"Closed", {0, 0}, false},
+    });
     for (const auto& [name, point, inside] : cases) {
         EXPECT_EQ(At(name).Get<Collider>().Contains(point), inside) << name << " " << point.x;
     }

@@ -18,7 +18,7 @@ struct IHasMood {
     virtual ~IHasMood() = default;
 };
 
-enum class Mood { Grumpy = -1, Calm, Merry = 82 };
+enum class Mood { Grumpy = -1, Calm = 0, Merry = 82 };
 
 struct Diarist final : Component, IHasMood {
     static void Describe(Type<Diarist>& type) {

@@ -88,7 +88,7 @@ void TypeInfo::Copy(const void* from, void* to, const CopyContext& context) cons
 
 bool TypeInfo::IsCalled(std::string_view typeName) const {
     if (name == typeName || (name.ends_with(typeName) && name[name.size() - typeName.size() - 1] == '.')) return true;
-    return base && base->IsCalled(typeName);
+    return base != nullptr && base->IsCalled(typeName);
 }
 
 std::string_view TypeInfo::ShortName() const {

@@ -197,7 +197,7 @@ void RunTimedWaits() {
     auto& schedule = PerRun<Schedule>();
     for (const auto& action : std::exchange(schedule.posted, {})) RunGuarded("Posted action", action);
     // By index: a resumed routine adds its next wait to the list.
-    for (std::size_t i = 0, count = schedule.timed.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = schedule.timed.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (schedule.timed[i].IsDue()) Resume(std::exchange(schedule.timed[i].routine, nullptr));
     }
     std::erase_if(schedule.timed, [](const TimedWait& wait) { return !wait.routine || !wait.routine->CanRun(); });
@@ -208,7 +208,7 @@ void RunEndOfFrameWaits() { ResumeAll(PerRun<Schedule>().endOfFrame); }
 void DropStopped() {
     auto& routines = PerRun<Schedule>().routines;
     // By index, and on a copy of the pointer: the destructors of a frame's variables may start other routines.
-    for (std::size_t i = 0; i < routines.size(); ++i) {
+    for (std::size_t i = 0; i < routines.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!routines[i]->CanRun()) DestroyFrame(RoutinePtr(routines[i]));
     }
     std::erase_if(routines, [](const RoutinePtr& routine) { return !routine->frame; });

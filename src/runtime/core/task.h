@@ -213,7 +213,7 @@ public:
         Start initial_suspend() { return {_routine}; }
 
     private:
-        promise_type(const Component* owner, int);
+        promise_type(const Component* owner, int /*tag*/);
     };
 
     Step() = default;

@@ -4,6 +4,7 @@
 // Needs the header above.
 #include <GLES2/gl2ext.h>
 
+#include <array>
 #include <cstddef>
 
 #include "platform/log.h"
@@ -64,9 +65,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        Log::Error("A shader doesn't compile: {}", message);
+        std::array<char, 1024> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        Log::Error("A shader doesn't compile: {}", message.data());
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -91,7 +92,7 @@ bool ShapesMask(DrawList::Stencil stencil) {
 
 void SetStencil(DrawList::Stencil stencil, int level) {
     using enum DrawList::Stencil;
-    const GLboolean paints = !ShapesMask(stencil);
+    const GLboolean paints = ShapesMask(stencil) ? GL_FALSE : GL_TRUE;
     glColorMask(paints, paints, paints, paints);
     if (stencil == Ignore) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
@@ -137,12 +138,12 @@ struct Device::Program {
     ~Program() { glDeleteProgram(name); }
 
     void AddUniform(GLint index) {
-        char text[128] = {};
+        std::array<char, 128> text{};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(name, index, sizeof text, nullptr, &size, &type, text);
-        const std::string uniform = text;
-        const GLint location = glGetUniformLocation(name, text);
+        glGetActiveUniform(name, index, text.size(), nullptr, &size, &type, text.data());
+        const std::string uniform = text.data();
+        const GLint location = glGetUniformLocation(name, text.data());
         if (uniform == "uView") {
             view = location;
         } else if (uniform == "uTint") {
@@ -194,8 +195,9 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
                                      offsetof(Vertex, uv1), offsetof(Vertex, uv2), offsetof(Vertex, uv3)}) {
         const bool isColor = offset == offsetof(Vertex, color);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, isColor ? 4 : 2, isColor ? GL_UNSIGNED_BYTE : GL_FLOAT, isColor,
-                              sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, isColor ? 4 : 2, isColor ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                              isColor ? GL_TRUE : GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's form
     }
 }
 
@@ -257,6 +259,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
         AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
         SetStencil(batch.stencil, batch.stencilLevel);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
     SetStencil(DrawList::Stencil::Ignore, 0);
@@ -390,7 +393,7 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
     return true;
 }
 
-void Device::Allocate(const Texture& texture, const void* bytes) {
+void Device::Allocate(const Texture& texture, const void* bytes) const {
     const TextureOptions& options = texture.Options();
     texture._gpu = std::make_shared<GpuTexture>();
     GpuTexture& gpu = *texture._gpu;

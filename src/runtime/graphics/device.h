@@ -62,7 +62,7 @@ private:
     bool SetProperties(const Program& program, const Material& material, Undecoded undecoded);
     bool Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded);
     bool Upload(Texture& texture, Undecoded undecoded);
-    void Allocate(const Texture& texture, const void* bytes);
+    void Allocate(const Texture& texture, const void* bytes) const;
     void BindFramebuffer(const RenderTexture& texture);
     void AttachStencil(bool attached);
 

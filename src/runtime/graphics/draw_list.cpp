@@ -1,6 +1,7 @@
 #include "runtime/graphics/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "runtime/graphics/fingerprint.h"
@@ -61,7 +62,7 @@ bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture,
         if (material->GetBlend() != Blend::Normal) return material->GetBlend() == Blend::Replace;
         if (material->GetColor().a < 1) return false;
     }
-    return (!texture || texture->Options().opaque) &&
+    return (texture == nullptr || texture->Options().opaque) &&
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
@@ -162,12 +163,11 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
 bool DrawList::IsShrunk(std::span<const Vertex> corners, const Texture& texture) const {
     if (!texture.Options().mipmaps) return false;
     const float scale = ScreenPixelsPerUnit();
-    for (const std::size_t edge : {0, 1}) {
+    return std::ranges::all_of(std::array<std::size_t, 2>{0, 1}, [&](std::size_t edge) {
         const Vec2 texels = (corners[edge + 1].uv - corners[edge].uv) * Vec2(texture.Size());
         const Vec2 pixels = (corners[edge + 1].position - corners[edge].position) * scale;
-        if (glm::dot(texels, texels) <= 4.1F * glm::dot(pixels, pixels)) return false;
-    }
-    return true;
+        return glm::dot(texels, texels) > 4.1F * glm::dot(pixels, pixels);
+    });
 }
 
 bool DrawList::Fills(std::span<const Vertex> corners) const {

@@ -3,13 +3,11 @@
 #include "runtime/graphics/material.h"
 #include "runtime/graphics/mesh.h"
 
-namespace Morwick {
-
 /// The render phase, and drawing outside it.
 ///
 /// Every frame is recorded, but it is rasterized only for a window and when it differs from the last one, or when its
 /// pixels are asked for. Without a window, a context is made off screen when one is first needed.
-namespace Graphics {
+namespace Morwick::Graphics {
 
 /// Has the next frame shown even if nothing changed, as after the window was uncovered.
 void Invalidate();
@@ -45,6 +43,4 @@ struct Stats {
 
 Stats GetStats();
 
-}  // namespace Graphics
-
-}  // namespace Morwick
+}  // namespace Morwick::Graphics

@@ -80,7 +80,8 @@ void LineRenderer::Draw(DrawList& list) {
     Mesh mesh;
     float u = 0;
     for (std::size_t index = 0; index + 1 < points.size(); ++index) {
-        const Vec2 from = points[index], to = points[index + 1];
+        const Vec2& from = points[index];
+        const Vec2& to = points[index + 1];
         const Vec2 side = LeftOf(glm::normalize(to - from)) * (_width / 2);
         const float next = u + glm::distance(from, to) / period;
         mesh.AddQuad({{{from - side, {u, 0}, color},

@@ -78,7 +78,7 @@ void ParticleSystem::SetEmissionEnabled(bool enabled) {
     _emission = enabled;
 }
 
-void ParticleSystem::SetTexture(Asset<Texture> texture) {
+void ParticleSystem::SetTexture(const Asset<Texture>& texture) {
     _override = texture ? std::make_shared<Sprite>(texture) : nullptr;
 }
 

@@ -38,7 +38,7 @@ public:
     Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
     /// Shown in place of the sprites; an empty one brings them back.
-    void SetTexture(Asset<Texture> texture);
+    void SetTexture(const Asset<Texture>& texture);
 
     void Draw(DrawList& list) override;
 

@@ -63,7 +63,8 @@ Pixels Pixels::Block(Vec2i origin, Vec2i size) const {
     RequireInside(origin, size);
     Pixels block(size);
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(All().data() + (origin.y + row) * _size.x + origin.x, size.x, block.All().data() + row * size.x);
+        std::copy_n(All().data() + std::ptrdiff_t{origin.y + row} * _size.x + origin.x, size.x,
+                    block.All().data() + std::ptrdiff_t{row} * size.x);
     }
     return block;
 }
@@ -71,8 +72,8 @@ Pixels Pixels::Block(Vec2i origin, Vec2i size) const {
 void Pixels::SetBlock(Vec2i origin, const Pixels& block) {
     RequireInside(origin, block.Size());
     for (int row = 0; row < block.Height(); ++row) {
-        std::copy_n(block.All().data() + row * block.Width(), block.Width(),
-                    All().data() + (origin.y + row) * _size.x + origin.x);
+        std::copy_n(block.All().data() + std::ptrdiff_t{row} * block.Width(), block.Width(),
+                    All().data() + std::ptrdiff_t{origin.y + row} * _size.x + origin.x);
     }
 }
 

@@ -31,7 +31,7 @@ DrawOrder OrderOf(const SceneObject& object, SortKey key, const Camera* camera) 
 }  // namespace
 
 int SortingLayerRank(std::string_view name) {
-    const auto found = std::ranges::find(SortingLayers, name);
+    const auto* found = std::ranges::find(SortingLayers, name);
     if (found == SortingLayers.end())
         throw ArgumentError(fmt::format("There is no sorting layer \"{}\"", name), "name");
     return static_cast<int>(found - SortingLayers.begin()) - 1;

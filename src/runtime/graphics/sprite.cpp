@@ -12,8 +12,8 @@ struct LiveTextures {
 
 template <class T>
 T MemberOr(const Data& row, std::string_view name, T fallback) {
-    const Data* member = row.Find(name);
-    return member ? FromData<T>(*member) : fallback;
+    if (const Data* member = row.Find(name)) return FromData<T>(*member);
+    return fallback;
 }
 
 Rect WholeOf(const Asset<Texture>& texture) {

@@ -73,7 +73,9 @@ void Texture::Unload() {
 }
 
 void TextureBudget::Track(Texture& texture) {
-    if (std::find(_loaded.begin(), _loaded.end(), &texture) == _loaded.end()) _loaded.emplace_back(texture);
+    if (std::ranges::none_of(_loaded, [&](const Handle<Texture>& loaded) { return loaded == &texture; })) {
+        _loaded.emplace_back(texture);
+    }
 }
 
 void TextureBudget::Enforce() {

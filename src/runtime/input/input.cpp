@@ -255,7 +255,7 @@ void SetMouseSimulated(bool simulated) { State().mouseSimulated = simulated; }
 
 SceneObject* Focus() { return State().focus.Get(); }
 void SetFocus(SceneObject* object) { State().focus = object; }
-bool WantsText() { return Focus() && HasReceiver<ITextReceiver>(*Focus()); }
+bool WantsText() { return Focus() != nullptr && HasReceiver<ITextReceiver>(*Focus()); }
 
 }  // namespace Input
 

@@ -76,13 +76,14 @@ std::vector<RayHit> CastAll(Vec2 screenPoint) {
         const Vec2 worldPoint = canvas ? canvas->ScreenToWorld(screenPoint) : mainCamera->ScreenToWorld(screenPoint);
         if (!collider->Contains(worldPoint)) continue;
         const Camera* camera = canvas ? canvas->GetCamera() : mainCamera;
-        const bool sortsWithCanvas = canvas && !object.Find<Renderer>();
+        const bool sortsWithCanvas = canvas != nullptr && object.Find<Renderer>() == nullptr;
         DrawOrder order = sortsWithCanvas ? DrawOrder::Of(*canvas, camera) : DrawOrder::Of(object, camera);
         ranked.emplace_back(RankOf(object, std::move(order)), HitOn(object, worldPoint));
     }
 
     std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<RayHit> hits;
+    hits.reserve(ranked.size());
     for (auto& [rank, hit] : ranked) hits.push_back(std::move(hit));
 
     for (const auto& raycaster : std::vector(PerRun<RayState>().raycasters)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/core/errors.h"
 #include "runtime/scene/component.h"
 
@@ -8,10 +10,9 @@ namespace Morwick {
 /// Whether one of the object's enabled components implements the interface.
 template <class Receiver>
 bool HasReceiver(const SceneObject& object) {
-    for (const Component* component : object.Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<const Receiver*>(component)) return true;
-    }
-    return false;
+    return std::ranges::any_of(object.Components(), [](const Component* component) {
+        return component->IsActiveAndEnabled() && dynamic_cast<const Receiver*>(component) != nullptr;
+    });
 }
 
 /// Calls a method on each of the object's components that has it and is still enabled when its turn comes. An

@@ -64,7 +64,7 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::SpreadActivity(std::vector<Handle<Component>>& affected) {
-    const bool active = _activeSelf && !_destroying && _parent && _parent->_activeInHierarchy;
+    const bool active = _activeSelf && !_destroying && _parent != nullptr && _parent->_activeInHierarchy;
     if (std::exchange(_activeInHierarchy, active) == active) return;
     for (Component* component : _components) {
         if (!active) component->StopSteps();
@@ -74,7 +74,7 @@ void SceneObject::SpreadActivity(std::vector<Handle<Component>>& affected) {
 }
 
 void SceneObject::Destroy() {
-    if (!_parent || IsDestroyed() || std::exchange(_destroying, true)) return;
+    if (_parent == nullptr || IsDestroyed() || std::exchange(_destroying, true)) return;
     RefreshActivity();
     MarkTreeDestroyed();
     std::erase(_parent->_children, this);
@@ -149,7 +149,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
-    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+    return this == &ancestor || (_parent != nullptr && _parent->IsInside(ancestor));
 }
 
 int SceneObject::SiblingIndex() const {
@@ -158,7 +158,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (!_parent || std::erase(_parent->_children, this) == 0) return;
+    if (_parent == nullptr || std::erase(_parent->_children, this) == 0) return;
     _parent->_children.insert(_parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount()), this);
 }
 

@@ -36,7 +36,7 @@ bool PathEndsWith(const SceneObject& object, std::string_view path) {
     const auto slash = path.rfind('/');
     if (object.Name() != path.substr(slash + 1)) return false;
     return slash == std::string_view::npos ||
-           (object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, slash)));
+           (object.Parent() != nullptr && PathEndsWith(*object.Parent(), path.substr(0, slash)));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void TreeBuilder::CopyFields(const SceneObject& original, const CopyContext& con
 
 void TreeBuilder::Place(SceneObject& object) {
     // A rectangle places those below it, so only the topmost of a run needs telling.
-    const bool followsParent = object.Parent() && object.Parent()->_rect;
+    const bool followsParent = object.Parent() != nullptr && object.Parent()->_rect != nullptr;
     if (object._rect && !followsParent) object._rect->Place();
     for (const auto& placed : object.FindAll<IPlacesItself>()) RunGuarded(object._name, [&] { placed->PlaceItself(); });
     for (SceneObject* child : object._children) Place(*child);

@@ -27,7 +27,7 @@ void World::RunStarts() {
 void World::CallRunning(void (Component::*callback)()) {
     RunStarts();
     // By index: a callback may enable more components.
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = _running[i].Get();
         if (component && component->_running && component->_started) component->Call(callback);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -21,8 +22,12 @@ struct Sink {
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
     ~Sink() {
-        if (options && options->trackSessions) Queue("Session end");
-        Upload();
+        try {
+            if (options && options->trackSessions) Queue("Session end");
+            Upload();
+        } catch (const std::exception& error) {
+            Log::Warning("The end of the session isn't recorded: {}", error.what());
+        }
     }
 
     void Queue(const std::string& name) {

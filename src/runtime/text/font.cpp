@@ -67,14 +67,14 @@ std::vector<float> SquaredDistances(FT_Outline& outline, Vec2i size) {
     FT_Outline_Decompose(&outline, &steps, &flat);
 
     constexpr int Spread = GlyphAtlas::Spread;
-    std::vector<float> distances(size.x * size.y, Spread * Spread);
+    std::vector<float> distances(static_cast<std::size_t>(size.x) * size.y, Spread * Spread);
     for (const auto& [from, to] : flat.segments) {
         const Vec2i low = glm::max(Vec2i(glm::min(from, to)) - Spread, 0);
         const Vec2i high = glm::min(Vec2i(glm::max(from, to)) + Spread, size - 1);
         const Vec2 along = to - from;
         const Vec2 toShare = along / glm::dot(along, along);
         for (int y = low.y; y <= high.y; ++y) {
-            float* row = &distances[y * size.x];
+            float* row = &distances[static_cast<std::size_t>(y) * size.x];
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 point = Vec2(x, y) + 0.5F - from;
                 const Vec2 away = point - along * Clamp01(glm::dot(point, toShare));
@@ -183,10 +183,10 @@ Font::Picture Font::Draw(unsigned glyph) const {
     FT_Outline_Get_CBox(&outline, &box);
     const Vec2i corner = Vec2i(glm::floor(Vec2(box.xMin, box.yMin) / float{Subtexels})) - GlyphAtlas::Spread;
     const Vec2i size = Vec2i(glm::ceil(Vec2(box.xMax, box.yMax) / float{Subtexels})) + GlyphAtlas::Spread - corner;
-    FT_Outline_Translate(&outline, -corner.x * Subtexels, -corner.y * Subtexels);
+    FT_Outline_Translate(&outline, -FT_Pos{corner.x} * Subtexels, -FT_Pos{corner.y} * Subtexels);
 
     // The coverage tells inside from outside. A negative pitch puts the bottom row first.
-    std::vector<std::uint8_t> texels(size.x * size.y);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(size.x) * size.y);
     const FT_Bitmap coverage{
         static_cast<unsigned>(size.y), static_cast<unsigned>(size.x), -size.x, texels.data(), 256, FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage);

@@ -161,7 +161,7 @@ void Label::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
 }
 
 void LabelRenderer::Draw(DrawList& list) {
-    Label* label = Find<Label>();
+    auto* label = Find<Label>();
     if (!label || !label->IsEnabled() || label->GetCanvas()) return;
     label->Draw(list, glm::scale(Object().LocalToWorld(), Vec3(1 / PixelsPerUnit)), label->Tint());
 }

@@ -93,8 +93,8 @@ std::vector<Letter> ParseTags(std::u32string_view text, const TextSettings& sett
     OpenTags tags(settings);
     std::vector<Letter> letters;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t end = settings.richText && text[at] == U'<' ? text.find(U'>', at) : text.npos;
-        if (end != text.npos && tags.Apply(EncodeUtf8(text.substr(at + 1, end - at - 1)))) {
+        const std::size_t end = settings.richText && text[at] == U'<' ? text.find(U'>', at) : std::u32string_view::npos;
+        if (end != std::u32string_view::npos && tags.Apply(EncodeUtf8(text.substr(at + 1, end - at - 1)))) {
             at = end;
         } else {
             letters.push_back(tags.Style(text[at]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,7 @@ struct Detail::TweenState {
 
     void RewindElements() {
         head = 0;
-        std::for_each(elements.rbegin(), elements.rend(), [](const Element& element) { element.tween->Rewind(); });
+        std::ranges::for_each(elements | std::views::reverse, [](const Element& element) { element.tween->Rewind(); });
     }
 
     /// Puts the start values back; they are not read again.
@@ -307,7 +308,7 @@ bool IsTweening(const Tracked& target) {
 void Advance() {
     auto& tweens = PerRun<RunningTweens>().all;
     // Those that a callback starts wait for the next pass.
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TweenState& state = *tweens[i];
         if (!state.IsAlive()) state.Kill();
         if (state.killed || state.paused || state.inSequence) continue;

@@ -1,6 +1,7 @@
 #include "runtime/ui/canvas.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
@@ -65,8 +66,8 @@ void DrawTree(const Canvas& owner, const SceneObject& object, GroupEffect groups
         if (tint.a > 0 && graphic->GetColor().a > 0) graphic->Draw(list, object.LocalToWorld(), tint);
     }
 
-    const bool shaped = parts.mask && parts.graphic && parts.graphic->MainTexture();
-    const bool clipped = parts.mask && !shaped && object.FindRect();
+    const bool shaped = parts.mask != nullptr && parts.graphic != nullptr && parts.graphic->MainTexture();
+    const bool clipped = parts.mask != nullptr && !shaped && object.FindRect() != nullptr;
     if (shaped) DrawMaskShape(list, *parts.graphic);
     if (clipped) {
         const std::array<Vec3, 4> corners = object.GetRect().WorldCorners();
@@ -85,8 +86,7 @@ void HitTree(Canvas& owner, const SceneObject& object, GroupEffect groups, Vec2 
     groups = groups.With(parts.group);
 
     const std::vector<SceneObject*>& children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        HitTree(owner, **child, groups, point, hits);
+    for (SceneObject* child : children | std::views::reverse) HitTree(owner, *child, groups, point, hits);
     if (parts.graphic && groups.blocksRays && parts.graphic->IsRayTarget() &&
         parts.graphic->ContainsWorldPoint(point)) {
         hits.push_back({parts.graphic, &owner, point});
@@ -132,7 +132,7 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
-bool Canvas::SortsItself() const { return _overrideSorting || !Outer(); }
+bool Canvas::SortsItself() const { return _overrideSorting || Outer() == nullptr; }
 
 Camera* Canvas::GetCamera() const {
     const Canvas& root = Root();

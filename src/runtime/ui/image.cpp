@@ -53,7 +53,8 @@ struct Cutter {
             const Vec2 ray(direction * std::sin(glm::radians(turn * 360)), std::cos(glm::radians(turn * 360)));
             return 0.5F + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y)));
         };
-        for (float from = 0; from < turns; from += 0.25F) {
+        for (int quarter = 0; 0.25F * static_cast<float>(quarter) < turns; ++quarter) {
+            const float from = 0.25F * static_cast<float>(quarter);
             const Vec2 corner = edgeAt(std::min(from + 0.125F, turns));
             const Vec2 end = edgeAt(std::min(from + 0.25F, turns));
             for (const Vec2& share : {Vec2(0.5F), edgeAt(from), corner, end}) AddCorner(share, share);

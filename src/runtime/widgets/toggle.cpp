@@ -11,7 +11,7 @@ Toggle* ToggleGroup::Current() const {
     return found == _members.end() ? nullptr : found->Get();
 }
 
-void ToggleGroup::SwitchAllOff() {
+void ToggleGroup::SwitchAllOff() const {
     if (Toggle* current = Current()) current->Store(false, true);
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// The member that is on, or null.
     Toggle* Current() const;
-    void SwitchAllOff();
+    void SwitchAllOff() const;
 
 private:
     friend class Toggle;
