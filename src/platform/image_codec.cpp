@@ -63,18 +63,17 @@ struct JpgErrors : jpeg_error_mgr {
         error_exit = [](j_common_ptr codec) {
             auto* self = static_cast<JpgErrors*>(codec->err);
             self->format_message(codec, self->text.data());
-            std::longjmp(self->escape, 1);  // NOLINT(modernize-avoid-setjmp-longjmp): see Guard
+            std::longjmp(self->escape, 1);
         };
         emit_message = [](j_common_ptr codec, int level) {
             if (level < 0) codec->err->error_exit(codec);
         };
     }
 
-    /// The jump skips destructors, so `work` must own nothing. The library's error handler must not return, and an
-    /// exception can't pass through the library's frames, so it jumps back here.
+    /// The jump skips destructors, so `work` must own nothing.
     template <class Work>
     void Guard(const Work& work) {
-        if (setjmp(escape) != 0) throw std::runtime_error(text.data());  // NOLINT(modernize-avoid-setjmp-longjmp)
+        if (setjmp(escape) != 0) throw std::runtime_error(text.data());
         work();
     }
 

@@ -62,7 +62,7 @@ protected:
 
     static NotingSlot& Slot(const char* name) { return At(name).Get<NotingSlot>(); }
 
-    void DragAndSettle(const Spot& from, const Spot& to) {
+    void DragAndSettle(Spot from, Spot to) {
         Drag(from, to);
         RunFor(0.6F);
     }

@@ -8,12 +8,12 @@ using Kind = Platform::InputEvent::Kind;
 
 PointerTest::Spot::Spot(const SceneObject& object) : point(Rays::ScreenPointOf(object)) {}
 
-void PointerTest::Press(const Spot& spot) {
+void PointerTest::Press(Spot spot) {
     _position = spot.point;
     Send({.kind = Kind::PointerDown});
 }
 
-void PointerTest::MoveTo(const Spot& spot, int frames) {
+void PointerTest::MoveTo(Spot spot, int frames) {
     const Vec2 from = _position;
     for (int frame = 1; frame <= frames; ++frame) {
         _position = Lerp(from, spot.point, static_cast<float>(frame) / static_cast<float>(frames));
@@ -23,18 +23,18 @@ void PointerTest::MoveTo(const Spot& spot, int frames) {
 
 void PointerTest::Release() { Send({.kind = Kind::PointerUp}); }
 
-void PointerTest::Tap(const Spot& spot) {
+void PointerTest::Tap(Spot spot) {
     Press(spot);
     Release();
 }
 
-void PointerTest::Drag(const Spot& from, const Spot& to, int frames) {
+void PointerTest::Drag(Spot from, Spot to, int frames) {
     Press(from);
     MoveTo(to, frames);
     Release();
 }
 
-void PointerTest::TurnWheel(const Spot& spot, float notches) {
+void PointerTest::TurnWheel(Spot spot, float notches) {
     MoveTo(spot);
     Send({.kind = Kind::Wheel, .wheel = notches});
 }

@@ -23,13 +23,13 @@ protected:
         Vec2 point;
     };
 
-    void Press(const Spot& spot);
+    void Press(Spot spot);
     /// Moves the pointer, held or not, in equal steps of one frame each.
-    void MoveTo(const Spot& spot, int frames = 1);
+    void MoveTo(Spot spot, int frames = 1);
     void Release();
-    void Tap(const Spot& spot);
-    void Drag(const Spot& from, const Spot& to, int frames = 10);
-    void TurnWheel(const Spot& spot, float notches);
+    void Tap(Spot spot);
+    void Drag(Spot from, Spot to, int frames = 10);
+    void TurnWheel(Spot spot, float notches);
 
     void TypeText(std::string_view text);
     void PressKey(Platform::InputEvent::KeyCode key);

@@ -196,8 +196,7 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
         const bool isColor = offset == offsetof(Vertex, color);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, isColor ? 4 : 2, isColor ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                              isColor ? GL_TRUE : GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's form
+                              isColor ? GL_TRUE : GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
     }
 }
 
@@ -259,7 +258,6 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
         AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
         SetStencil(batch.stencil, batch.stencilLevel);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
     SetStencil(DrawList::Stencil::Ignore, 0);
