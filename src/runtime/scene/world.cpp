@@ -42,18 +42,22 @@ void World::NotifyDestroyed(SceneObject& object) {
     for (SceneObject* child : std::vector(object._children)) NotifyDestroyed(*child);
 }
 
+void World::NotifyAllDestroyed() {
+    for (std::size_t components = 0, objects = 0;
+         components < _destroyedComponents.size() || objects < _destroyedObjects.size();) {
+        if (components < _destroyedComponents.size()) {
+            if (auto* component = _destroyedComponents[components++].GetInMemory()) NotifyDestroyed(*component);
+        } else if (auto* object = _destroyedObjects[objects++].GetInMemory()) {
+            NotifyDestroyed(*object);
+        }
+    }
+}
+
 void World::FreeDestroyed() {
     Scheduler::DropStopped();
     if (!_destroyedComponents.empty() || !_destroyedObjects.empty()) {
         // Everything is told before anything is freed, and the telling may destroy more.
-        for (std::size_t components = 0, objects = 0;
-             components < _destroyedComponents.size() || objects < _destroyedObjects.size();) {
-            if (components < _destroyedComponents.size()) {
-                if (auto* component = _destroyedComponents[components++].GetInMemory()) NotifyDestroyed(*component);
-            } else if (auto* object = _destroyedObjects[objects++].GetInMemory()) {
-                NotifyDestroyed(*object);
-            }
-        }
+        NotifyAllDestroyed();
         Scheduler::DropStopped();
         for (const auto& handle : std::exchange(_destroyedComponents, {})) {
             if (const Component* component = handle.GetInMemory()) {

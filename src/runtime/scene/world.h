@@ -75,6 +75,8 @@ private:
     void DestroyRoots(bool includingKept);
     static void NotifyDestroyed(SceneObject& object);
     static void NotifyDestroyed(Component& component);
+    /// Tells everything that was destroyed, also what the telling destroys.
+    void NotifyAllDestroyed();
 
     std::unique_ptr<SceneObject> _top;
     std::string _activeKey;
