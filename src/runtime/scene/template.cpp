@@ -86,26 +86,32 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildScene(const Data& scene) {
 
 void TreeBuilder::AddChild(SceneObject& parent, const Data& data) { Fill(parent.Adopt(NamedAfter(data)), data); }
 
+const Data::List* TreeBuilder::ReadMembers(SceneObject& object, const Data& data) {
+    const Data::List* children = nullptr;
+    for (const auto& [key, value] : data.AsMap()) {
+        if (key == "active") {
+            object._activeSelf = value.AsBool();
+        } else if (key == "tag") {
+            ReadValue(value, object._tag);
+        } else if (key == "position") {
+            ReadValue(value, object._localPosition);
+        } else if (key == "scale") {
+            ReadValue(value, object._localScale);
+        } else if (key == "rotation") {
+            object.SetLocalEuler(value.IsNumber() ? Vec3(0, 0, value.AsFloat()) : FromData<Vec3>(value));
+        } else if (key == "children") {
+            if (!value.IsNull()) children = &value.AsList();
+        } else if (key != "name" && key != "rect" && key != "components") {
+            throw FormatError(fmt::format("an object has no member \"{}\"", key));
+        }
+    }
+    return children;
+}
+
 void TreeBuilder::Fill(SceneObject& object, const Data& data) {
     const Data::List* children = nullptr;
     ReadAt(object, [&] {
-        for (const auto& [key, value] : data.AsMap()) {
-            if (key == "active") {
-                object._activeSelf = value.AsBool();
-            } else if (key == "tag") {
-                ReadValue(value, object._tag);
-            } else if (key == "position") {
-                ReadValue(value, object._localPosition);
-            } else if (key == "scale") {
-                ReadValue(value, object._localScale);
-            } else if (key == "rotation") {
-                object.SetLocalEuler(value.IsNumber() ? Vec3(0, 0, value.AsFloat()) : FromData<Vec3>(value));
-            } else if (key == "children") {
-                if (!value.IsNull()) children = &value.AsList();
-            } else if (key != "name" && key != "rect" && key != "components") {
-                throw FormatError(fmt::format("an object has no member \"{}\"", key));
-            }
-        }
+        children = ReadMembers(object, data);
         if (const Data* rect = data.Find("rect")) {
             object.Attach(TypeOf<RectTransform>());
             object._rect->_anchoredPosition = object._localPosition;

@@ -28,6 +28,8 @@ private:
     };
 
     void Fill(SceneObject& object, const Data& data);
+    /// Reads the object's own members, and answers its children, if it has any.
+    static const Data::List* ReadMembers(SceneObject& object, const Data& data);
     void AddChild(SceneObject& parent, const Data& data);
     void AddComponent(SceneObject& object, const Data& data);
     void ReadFields() const;
