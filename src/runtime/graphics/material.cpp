@@ -1,6 +1,7 @@
 #include "runtime/graphics/material.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/graphics/fingerprint.h"
 
@@ -69,7 +70,7 @@ std::vector<Texture*> Material::Textures() const {
 
 std::uint64_t Material::Fingerprint() const {
     Fingerprinter hash;
-    hash.Add(_shader.get(), _blend);
+    hash.Add(reinterpret_cast<std::uintptr_t>(_shader.get()), _blend);
     for (const auto& [name, value] : _floats) hash.Add(value);
     for (const auto& [name, value] : _vectors) hash.Add(value);
     for (const auto& [name, value] : _colors) hash.Add(value);
