@@ -11,6 +11,8 @@ namespace {
 
 thread_local long allocationsOnThisThread = 0;
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): a replaced operator new can only take its memory from malloc.
+
 void* Allocate(std::size_t size) noexcept {
     ++allocationsOnThisThread;
     return std::malloc(size == 0 ? 1 : size);
@@ -34,6 +36,7 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(me
 void operator delete[](void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept { std::free(memory); }
 void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept { std::free(memory); }
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace Morwick {
 

@@ -89,8 +89,8 @@ Tween Custom(const Tracked& target, float seconds, std::function<std::function<v
 
 /// Takes a float, vector or colour from what `get` answers at the start to `end`.
 template <class T, class Getter, class Setter>
-Tween To(const Tracked& target, const Getter& get, const Setter& set, T end, float seconds) {
-    return Custom(target, seconds, [=]() -> std::function<void(float)> {
+Tween To(const Tracked& target, Getter get, Setter set, T end, float seconds) {
+    return Custom(target, seconds, [get = std::move(get), set = std::move(set), end]() -> std::function<void(float)> {
         return [set, end, start = T(get())](float t) { set(t == 1 ? end : LerpUnclamped(start, end, t)); };
     });
 }
