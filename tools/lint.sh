@@ -34,7 +34,9 @@ lint() {
     local source=$1 passed=build/lint/$tidy/$1.passed includes=$PWD/build/lint/$tidy/$1.d findings
     sha256sum --check --status "$passed" 2>/dev/null && return
     mkdir -p "$(dirname "$passed")"
-    if ! findings=$("$tidy" -p build --config-file="$config" --quiet --extra-arg="-Wp,-MMD,$includes" "$source" 2>&1)
+    # GCC 12's library calls a function that newer compilers deprecate, in every file that sorts stably.
+    if ! findings=$("$tidy" -p build --config-file="$config" --quiet --extra-arg="-Wp,-MMD,$includes" \
+        --extra-arg=-Wno-deprecated-declarations "$source" 2>&1)
     then
         echo "$findings"
         return 1

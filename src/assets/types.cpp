@@ -1,6 +1,7 @@
 #include "assets/content_update.h"
 #include "assets/draggable_objects.h"
 #include "assets/sound_descriptions.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -5,6 +5,7 @@
 #include "books/read_along/color_effect.h"
 #include "books/read_along/reveal_effects.h"
 #include "books/rhymes.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

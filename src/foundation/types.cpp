@@ -15,6 +15,7 @@
 #include "foundation/ui/percent_renderers.h"
 #include "foundation/ui/round_scroll.h"
 #include "foundation/ui/touch.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 

@@ -58,7 +58,7 @@ void UndoManager::AddSnapshotOf(BackLayerController& backLayer) {
 }
 
 bool UndoManager::IsCurrentCommandClearCanvas() const {
-    return _applied > 0 && dynamic_cast<const ClearCanvasCommand*>(_commandHistory[_applied - 1].get());
+    return _applied > 0 && dynamic_cast<const ClearCanvasCommand*>(_commandHistory[_applied - 1].get()) != nullptr;
 }
 
 Asset<RenderTexture> UndoManager::FetchRenderTexture() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Morwick::Tintora {
@@ -24,7 +25,7 @@ Color ColorUtil::HsvToRgb(Hsv hsv) {
     if (!(sector >= 0 && sector <= 6)) return Color::Black;
     const float f = h * 6 - sector;
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    const Color bySector[] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    const std::array<Color, 6> bySector{{{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
     return bySector[static_cast<int>(sector) % 6];
 }
 

@@ -13,6 +13,7 @@
 #include "painting/glow/dots.h"
 #include "painting/glow/glow_game.h"
 #include "painting/swatches.h"
+#include "runtime/core/library_types.h"
 
 namespace Morwick {
 namespace Tintora {

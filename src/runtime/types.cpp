@@ -1,5 +1,6 @@
 #include "runtime/animation/animator.h"
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/library_types.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particle_system.h"

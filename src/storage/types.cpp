@@ -1,3 +1,4 @@
+#include "runtime/core/library_types.h"
 #include "runtime/core/reflection.h"
 
 namespace Morwick {

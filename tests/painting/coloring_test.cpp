@@ -200,7 +200,7 @@ TEST(ScreenshotTest, NamesAndFramesThePicture) {
         const Rect rect = ScreenShotPreparing::CaptureArea(type, screen);
         return std::vector{rect.x, rect.y, rect.width, rect.height};
     };
-    const auto is = [](std::vector<float> expected) { return Pointwise(FloatNear(0.01F), expected); };
+    const auto is = [](const std::vector<float>& expected) { return Pointwise(FloatNear(0.01F), expected); };
     EXPECT_THAT(area(PaintingType::DefaultPaint, {2560, 1600}), is({334.08F, 0, 1600, 1600}));
     EXPECT_THAT(area(PaintingType::DefaultPaint, {2048, 1536}), is({292.864F, 76.8F, 1305.6F, 1382.4F}));
     EXPECT_THAT(area(PaintingType::WaterPainting, {1920, 1080}), is({420, 0, 1080, 1080}));

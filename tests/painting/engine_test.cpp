@@ -378,7 +378,7 @@ TEST_F(PaintingTest, FiltersShapeThePoints) {
     // One frame apart, so the second sample has a velocity of 5250.
     const std::vector<Vec2> samples{{0, 0}, {0, 87.5F}};
     const std::string plain = R"({"type": "SetLastPointReadyToApply"}, {"type": "CloneLastBasePointToPoints"})";
-    const std::tuple<const char*, float (*)(const Point&), float> cases[] = {
+    const std::vector<std::tuple<const char*, float (*)(const Point&), float>> cases{
         {R"({"type": "BindScaleToVelocity"})", [](const Point& point) { return point.scale; }, 1.1F},
         {R"({"type": "BindColorToLineConfig"}, {"type": "BindHueOffsetToVelocity", "Max": {"Hue": 1.25}})",
          [](const Point& point) { return point.color.H(); }, 0.25F},

@@ -120,7 +120,7 @@ struct Driver::State {
 
 Driver::Driver() : Driver(Options()) {}
 
-Driver::Driver(Options options) : _state(std::make_unique<State>(options)) { BeginRun(); }
+Driver::Driver(const Options& options) : _state(std::make_unique<State>(options)) { BeginRun(); }
 
 Driver::~Driver() = default;
 

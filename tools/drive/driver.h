@@ -67,7 +67,7 @@ public:
     };
 
     Driver();
-    explicit Driver(Options options);
+    explicit Driver(const Options& options);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     ~Driver();

@@ -119,6 +119,7 @@ pid_t StartPlaying(const GameEntry& game, const Arguments& arguments) {
     std::vector<std::string> line{"pimble-drive", "play", game.id};
     line.insert(line.end(), arguments.options.begin(), arguments.options.end());
     std::vector<char*> argv;
+    argv.reserve(line.size() + 1);
     for (std::string& word : line) argv.push_back(word.data());
     argv.push_back(nullptr);
     std::fflush(stdout);

@@ -90,8 +90,7 @@ private:
         _snatchAt = Seconds() + _dice.Between(0, _dice.Percent(50) ? 15 : 90);
         try {
             PlayOpenGame(_driver, game);
-        } catch (const Snatched&) {
-            // The toddler goes on from here.
+        } catch (const Snatched&) {  // NOLINT(bugprone-empty-catch): the toddler goes on from here.
         }
         _snatchAt.reset();
     }

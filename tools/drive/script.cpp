@@ -63,7 +63,7 @@ std::optional<float> ParseNumber(std::string_view text) {
 std::optional<Vec2> ParsePoint(std::string_view text) {
     const std::size_t comma = text.find(',');
     const auto x = ParseNumber(text.substr(0, comma));
-    const auto y = comma == text.npos ? std::nullopt : ParseNumber(text.substr(comma + 1));
+    const auto y = comma == std::string_view::npos ? std::nullopt : ParseNumber(text.substr(comma + 1));
     return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
 }
 

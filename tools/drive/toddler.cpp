@@ -1,5 +1,7 @@
 #include "drive/toddler.h"
 
+#include <array>
+
 #include "runtime/core/screen.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/collider.h"
@@ -38,11 +40,16 @@ void Toddler::MakeMove() {
         int perMille;
         void (Toddler::*make)();
     };
-    static constexpr Move Moves[] = {{270, &Toddler::Tap},        {90, &Toddler::TapRepeatedly},
-                                     {350, &Toddler::Drag},       {50, &Toddler::Scribble},
-                                     {70, &Toddler::DragAndHold}, {70, &Toddler::UseAnotherFinger},
-                                     {40, &Toddler::LoseTouch},   {25, &Toddler::UseKeysAndWheel},
-                                     {30, &Toddler::Watch},       {5, &Toddler::GoBack}};
+    static constexpr std::array<Move, 10> Moves{{{270, &Toddler::Tap},
+                                                 {90, &Toddler::TapRepeatedly},
+                                                 {350, &Toddler::Drag},
+                                                 {50, &Toddler::Scribble},
+                                                 {70, &Toddler::DragAndHold},
+                                                 {70, &Toddler::UseAnotherFinger},
+                                                 {40, &Toddler::LoseTouch},
+                                                 {25, &Toddler::UseKeysAndWheel},
+                                                 {30, &Toddler::Watch},
+                                                 {5, &Toddler::GoBack}}};
 
     int roll = _dice.Below(1000);
     for (const Move& move : Moves) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "runtime/input/input.h"
 
@@ -68,7 +69,7 @@ void BindScaleToPressure::Describe(Type<BindScaleToPressure>& type) {
 void BindScaleToPressure::Visit(Point& point, const BrushContext& context) {
     const auto& touches = Input::Touches();
     const int index = context.LineId().value_or(-1);
-    const bool known = index >= 0 && index < static_cast<int>(touches.size());
+    const bool known = index >= 0 && std::cmp_less(index, touches.size());
     point.scale = _curve.Evaluate(known ? touches[index].pressure : DefaultPressure);
 }
 

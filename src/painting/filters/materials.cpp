@@ -12,7 +12,8 @@ bool SetMaterial::BeginRun(BrushContext& context) {
     if (!_copy && _material) _copy = _material->Copy();
     if (_copy && context.IsFirstPointInLine() && _copy->HasProperty(SwatchProperty::Region)) {
         const CanvasController& canvas = context.GetCanvas();
-        const bool isColoringPage = dynamic_cast<const BaseColoringPageConfig*>(canvas.GetPageConfig().get());
+        const bool isColoringPage =
+            dynamic_cast<const BaseColoringPageConfig*>(canvas.GetPageConfig().get()) != nullptr;
         SwatchProperty::SetRegion(*_copy, isColoringPage ? canvas.RegionTexture() : nullptr, context);
     }
     return true;

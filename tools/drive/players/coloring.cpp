@@ -27,8 +27,11 @@ void PlayPage(const Playthrough& playthrough) {
             driver.Drag(pointer, pointer + Vec2(0, 150 * (++turns % 2 == 0 ? 1 : -2)), 6);
             driver.Wait(0.6F);
         }
+        constexpr int Steps = 40;
         std::vector<Vec2> scribble;
-        for (float step = 0; step < 40; ++step) {
+        scribble.reserve(Steps);
+        for (int index = 0; index < Steps; ++index) {
+            const auto step = static_cast<float>(index);
             scribble.push_back(OnPage(start + Vec2(0.09F * std::sin(step * 0.7F), -0.003F * step)));
         }
         driver.Trace(scribble);

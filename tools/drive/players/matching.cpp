@@ -35,7 +35,7 @@ bool MakeMove(Driver& driver, bool right) {
     Require(move.has_value(), "The move is gone before it was made");
     driver.Drag(*move->item, *move->slot);
     Require(move->item->Get<IDroppable>().IsDropped() == right,
-            fmt::format("The slot \"{}\" {} \"{}\"", move->slot->Id(), right ? "refused" : "took", move->item->Id()));
+            fmt::format(R"(The slot "{}" {} "{}")", move->slot->Id(), right ? "refused" : "took", move->item->Id()));
     return true;
 }
 

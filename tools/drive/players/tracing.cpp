@@ -29,7 +29,7 @@ bool FollowDots(
         if (i + 1 == dots.size() / 2) halfway();
     }
     driver.Release();
-    return !FindDrawer();
+    return FindDrawer() == nullptr;
 }
 
 void Play(const Playthrough& playthrough) {
