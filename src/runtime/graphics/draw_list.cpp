@@ -130,17 +130,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     if (!alwaysShows && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
 
     const bool shrunk = texture && IsShrunk(corners, *texture);
-    if (!_clips.empty()) {
-        _clipped.assign(corners.begin(), corners.end());
-        for (const auto& clip : _clips) {
-            if (Cross(clip[2] - clip[0], clip[3] - clip[1]) == 0) return;
-            for (std::size_t edge = 0; edge < clip.size(); ++edge) {
-                KeepLeft(_clipped, clip[edge], clip[(edge + 1) % clip.size()], _clipScratch);
-            }
-        }
-        if (_clipped.size() < 3) return;
-        corners = _clipped;
-    }
+    if (!Clip(corners)) return;
 
     const bool opaque = !_shapingMask && HidesWhatIsBeneath(corners, texture.get(), material.get());
     if (opaque && _masks.empty() && Fills(corners)) {
@@ -158,6 +148,20 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
         _mesh.triangles.insert(_mesh.triangles.end(), {first, first + corner - 1, first + corner});
         batch.indexCount += 3;
     }
+}
+
+bool DrawList::Clip(std::span<const Vertex>& corners) {
+    if (_clips.empty()) return true;
+    _clipped.assign(corners.begin(), corners.end());
+    for (const auto& clip : _clips) {
+        if (Cross(clip[2] - clip[0], clip[3] - clip[1]) == 0) return false;
+        for (std::size_t edge = 0; edge < clip.size(); ++edge) {
+            KeepLeft(_clipped, clip[edge], clip[(edge + 1) % clip.size()], _clipScratch);
+        }
+    }
+    if (_clipped.size() < 3) return false;
+    corners = _clipped;
+    return true;
 }
 
 bool DrawList::IsShrunk(std::span<const Vertex> corners, const Texture& texture) const {

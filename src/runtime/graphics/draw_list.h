@@ -76,6 +76,8 @@ private:
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
     Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
     bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
+    /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
+    bool Clip(std::span<const Vertex>& corners);
     bool Fills(std::span<const Vertex> corners) const;
 
     Rect _view;
