@@ -7,6 +7,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/graphics/command_list.h"
+#include "runtime/graphics/device.h"
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particle_system.h"
 #include "runtime/graphics/sprite_renderer.h"
@@ -94,6 +95,33 @@ TEST(PixelsTest, ReadsBlocksAndSamplesBetweenPixels) {
     EXPECT_THROW(picture.Block({1, 1}, {2, 1}), std::out_of_range);
     EXPECT_THAT(ToColor32(picture.SampleBilinear({0.5F, 0.25F})), IsNear(Color32{128, 128, 0, 255}));
     EXPECT_EQ(ToColor32(picture.SampleBilinear({-3, 9})), Blue);
+}
+
+TEST(DeviceTest, PacksPremultipliedAndHalvesDownToOnePixel) {
+    std::vector<Color32> all;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int channel = 0; channel < 256; ++channel) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            all.push_back({byte(channel), byte(255 - channel), byte(channel), byte(alpha)});
+        }
+    }
+    const std::vector<std::uint8_t> packed = Device::Pack(all, false);
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const Color32 pixel = all[index];
+        ASSERT_EQ(packed[4 * index], (pixel.b * pixel.a + 127) / 255) << index;
+        ASSERT_EQ(packed[4 * index + 1], (pixel.g * pixel.a + 127) / 255) << index;
+        ASSERT_EQ(packed[4 * index + 3], pixel.a) << index;
+    }
+
+    Pixels picture({5, 3}, Black);
+    picture.At(0, 0) = picture.At(1, 1) = White;
+    const auto levels = Device::PackLevels(picture, {.mipmaps = true, .alphaOnly = false});
+    ASSERT_EQ(levels.size(), 3U);
+    EXPECT_EQ(levels[1].size(), 2U * 1 * 4);
+    EXPECT_EQ(levels[1][0], 128);  // two white of four
+    EXPECT_EQ(levels[1][4], 0);
+    EXPECT_EQ(levels[2], (std::vector<std::uint8_t>{64, 64, 64, 255}));
+    EXPECT_EQ(Device::PackLevels(picture, {.alphaOnly = true}).size(), 1U);
 }
 
 TEST_F(GraphicsTest, DrawsASpriteUprightFlippedAndBlended) {
@@ -317,12 +345,17 @@ TEST_F(GraphicsTest, ADamagedBackdropIsReportedOnceAndLeavesTheBackground) {
 }
 
 TEST_F(GraphicsTest, AFinePatternShownSmallIsAveraged) {
-    Pixels stripes({256, 256}, Black);
-    for (std::size_t index = 0; index < stripes.All().size(); index += 4) stripes.All()[index] = White;
-    const auto texture = std::make_shared<Texture>(stripes, TextureOptions{.mipmaps = true});
-    Show();
-    AddSketch([&](DrawList& list) { list.AddQuad(MakeQuad({150, 80, 16, 16}), texture); }).overlay = true;
-    EXPECT_THAT(ShownAt({0, 0}), IsNear(Color32{64, 64, 64, 255}));
+    // Of an odd size, from pixels and from a file, whose mipmaps a worker makes.
+    Pixels stripes({250, 202}, Black);
+    for (std::size_t index = 0; index < stripes.All().size(); index += 2) stripes.All()[index] = White;
+    const TextureOptions options{.mipmaps = true};
+    for (const auto& texture :
+         {std::make_shared<Texture>(stripes, options),
+          std::make_shared<Texture>(WriteFile("stripes.png", stripes.EncodePng()), stripes.Size(), options)}) {
+        Show();
+        AddSketch([&](DrawList& list) { list.AddQuad(MakeQuad({150, 80, 16, 16}), texture); }).overlay = true;
+        EXPECT_THAT(ShownAt({0, 0}), IsNear(Color32{128, 128, 128, 255}));
+    }
 }
 
 TEST_F(GraphicsTest, ALineHasRoundJointsAndEnds) {

@@ -161,18 +161,79 @@ struct Device::Program {
     std::vector<Property> properties;
 };
 
-std::vector<std::uint8_t> Device::Pack(std::span<const Color32> pixels, bool alphaOnly) {
-    std::vector<std::uint8_t> bytes(pixels.size() * (alphaOnly ? 1 : 4));
-    std::uint8_t* out = bytes.data();
-    for (const Color32 pixel : pixels) {
-        if (!alphaOnly) {
-            *out++ = (pixel.b * pixel.a + 127) / 255;
-            *out++ = (pixel.g * pixel.a + 127) / 255;
-            *out++ = (pixel.r * pixel.a + 127) / 255;
-        }
-        *out++ = pixel.a;
+namespace {
+
+/// Rounds channel × alpha / 255 without dividing.
+std::uint8_t Times(unsigned channel, unsigned alpha) {
+    const unsigned product = channel * alpha + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+/// Turns R, G, B, A bytes with straight alpha into the device's format, where they are. Most pixels of a picture are
+/// either opaque or clear, which costs little.
+void PackInPlace(std::vector<std::uint8_t>& bytes, bool alphaOnly) {
+    const std::size_t count = bytes.size() / 4;
+    std::uint8_t* pixel = bytes.data();
+    if (alphaOnly) {
+        for (std::size_t index = 0; index < count; ++index) pixel[index] = pixel[4 * index + 3];
+        bytes.resize(count);
+        return;
     }
+    for (const std::uint8_t* end = pixel + 4 * count; pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) {
+            std::swap(pixel[0], pixel[2]);
+        } else if (alpha == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+        } else {
+            const std::uint8_t red = pixel[0];
+            pixel[0] = Times(pixel[2], alpha);
+            pixel[1] = Times(pixel[1], alpha);
+            pixel[2] = Times(red, alpha);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Device::Pack(std::span<const Color32> pixels, bool alphaOnly) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data());
+    std::vector<std::uint8_t> bytes(first, first + pixels.size_bytes());
+    PackInPlace(bytes, alphaOnly);
     return bytes;
+}
+
+std::vector<std::vector<std::uint8_t>> Device::PackLevels(Pixels pixels, const TextureOptions& options) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    const Vec2i picture = pixels.Size();
+    levels.push_back(std::move(pixels).Release());
+    PackInPlace(levels.back(), options.alphaOnly);
+    if (!options.mipmaps) return levels;
+    const std::size_t channels = options.alphaOnly ? 1 : 4;
+    Vec2i size = picture;
+    while (size.x > 1 || size.y > 1) {
+        const std::vector<std::uint8_t>& above = levels.back();
+        const Vec2i next(std::max(1, size.x / 2), std::max(1, size.y / 2));
+        std::vector<std::uint8_t> level(static_cast<std::size_t>(next.x) * next.y * channels);
+        // Each pixel is the mean of the two by two above it; an odd last row or column is left out, as the device
+        // would leave it.
+        const std::size_t stride = static_cast<std::size_t>(size.x) * channels;
+        const std::size_t right = size.x > 1 ? channels : 0, down = size.y > 1 ? stride : 0;
+        std::uint8_t* out = level.data();
+        for (int y = 0; y < next.y; ++y) {
+            const std::uint8_t* row = above.data() + static_cast<std::size_t>(y) * 2 * stride;
+            for (int x = 0; x < next.x; ++x) {
+                const std::uint8_t* in = row + static_cast<std::size_t>(x) * 2 * channels;
+                for (std::size_t c = 0; c < channels; ++c) {
+                    *out++ = static_cast<std::uint8_t>(
+                        (in[c] + in[c + right] + in[c + down] + in[c + down + right] + 2) / 4);
+                }
+            }
+        }
+        levels.push_back(std::move(level));
+        size = next;
+    }
+    return levels;
 }
 
 std::size_t Device::TextureBytes() { return *PerRun<TextureMemory>().bytes; }
@@ -358,7 +419,7 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
         if (!texture._decoding) return texture._gpu != nullptr;
         if (undecoded == Undecoded::Skip && !texture.IsReady()) return false;
         try {
-            Allocate(texture, texture._decoding->Get().data());
+            Allocate(texture, texture._decoding->Get());
         } catch (const FormatError& error) {
             Log::Error("A picture can't be shown: {}", error.what());
             texture._unreadable = true;
@@ -374,9 +435,9 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         BindFramebuffer(*target);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    } else if (!texture._gpu) {
+    } else if (!texture._gpu || (rows.y > rows.x && texture.Options().mipmaps)) {
         if (pixels.empty()) return false;
-        Allocate(texture, Pack(pixels, alphaOnly).data());
+        Allocate(texture, PackLevels(texture._pixels, texture.Options()));
     } else if (rows.y > rows.x) {
         const std::size_t width = texture.Width();
         const auto bytes = Pack(pixels.subspan(rows.x * width, (rows.y - rows.x) * width), alphaOnly);
@@ -420,6 +481,24 @@ void Device::Allocate(const Texture& texture, const void* bytes) const {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, options.alphaOnly ? GL_R8 : format, texture.Width(), texture.Height(), 0, format,
                  GL_UNSIGNED_BYTE, bytes);
+}
+
+void Device::Allocate(const Texture& texture, const std::vector<std::vector<std::uint8_t>>& levels) const {
+    Allocate(texture, levels.front().data());
+    if (levels.size() < 2) return;
+    const bool alphaOnly = texture.Options().alphaOnly;
+    const GLint format = alphaOnly ? GL_RED : _hasBgra ? GL_BGRA_EXT : GL_RGBA;
+    Vec2i size = texture.Size();
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        size = {std::max(1, size.x / 2), std::max(1, size.y / 2)};
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), alphaOnly ? GL_R8 : format, size.x, size.y, 0, format,
+                     GL_UNSIGNED_BYTE, levels[level].data());
+    }
+    GpuTexture& gpu = *texture._gpu;
+    gpu.hasMipmaps = true;
+    const std::size_t mipmapBytes = gpu.bytes / 3;
+    gpu.bytes += mipmapBytes;
+    *gpu.total += mipmapBytes;
 }
 
 void Device::BindFramebuffer(const RenderTexture& texture) {

@@ -14,7 +14,7 @@ struct GpuTexture {
     ~GpuTexture();
 
     unsigned name = 0, framebuffer = 0, stencil = 0;
-    bool hasMipmaps = false;  ///< Of the present picture. They are made when something is first shown small.
+    bool hasMipmaps = false;  ///< Of the present picture; a render texture gets them when first shown small.
     int minFilter = 0;
     std::size_t bytes = 0;
     std::shared_ptr<std::size_t> total;
@@ -31,6 +31,10 @@ public:
 
     /// Premultiplied B, G, R, A bytes, or one byte for each pixel of an alpha-only texture.
     static std::vector<std::uint8_t> Pack(std::span<const Color32> pixels, bool alphaOnly);
+    /// The packed picture and, when its options ask for mipmaps, each of its halvings down to one pixel. Making them
+    /// here rather than on the device lets a worker do it: the software rasterizer compiles a program for each kind of
+    /// picture that it makes mipmaps of, which can hold up a frame for a tenth of a second.
+    static std::vector<std::vector<std::uint8_t>> PackLevels(Pixels pixels, const TextureOptions& options);
     /// 0 while there is no device.
     static std::size_t TextureBytes();
 
@@ -63,6 +67,7 @@ private:
     bool Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded);
     bool Upload(Texture& texture, Undecoded undecoded);
     void Allocate(const Texture& texture, const void* bytes) const;
+    void Allocate(const Texture& texture, const std::vector<std::vector<std::uint8_t>>& levels) const;
     void BindFramebuffer(const RenderTexture& texture);
     void AttachStencil(bool attached);
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/math.h"
@@ -28,6 +29,8 @@ public:
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
     bool IsEmpty() const { return _rgba.empty(); }
+    /// Gives up its R, G, B, A bytes, and is left empty.
+    std::vector<std::uint8_t> Release() && { return std::exchange(_rgba, {}); }
 
     /// All pixels, row after row.
     std::span<Color32> All();

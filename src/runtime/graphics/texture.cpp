@@ -56,10 +56,10 @@ void Texture::Touch() { _revision = NextRevision(); }
 void Texture::Prepare() {
     _lastUse = Time::Frame();
     if (_path.empty() || _gpu || _decoding || _unreadable) return;
-    _decoding.emplace([path = _path, size = _size, alphaOnly = _options.alphaOnly] {
-        const Pixels pixels = Pixels::FromFile(path);
+    _decoding.emplace([path = _path, size = _size, options = _options] {
+        Pixels pixels = Pixels::FromFile(path);
         if (pixels.Size() != size) throw FormatError(path + ": The picture's size is not the expected one");
-        return Device::Pack(pixels.All(), alphaOnly);
+        return Device::PackLevels(std::move(pixels), options);
     });
     PerRun<TextureBudget>().Track(*this);
 }

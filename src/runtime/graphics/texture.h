@@ -65,9 +65,9 @@ private:
     std::uint64_t _revision;
     std::string _path;
     Pixels _pixels;
-    Vec2i _changedRows{0};                                        ///< From the first up to, but without, the second.
-    std::optional<Decoded<std::vector<std::uint8_t>>> _decoding;  ///< In the device's format.
-    std::int64_t _lastUse = 0;                                    ///< A frame number.
+    Vec2i _changedRows{0};  ///< From the first up to, but without, the second.
+    std::optional<Decoded<std::vector<std::vector<std::uint8_t>>>> _decoding;  ///< Levels in the device's format.
+    std::int64_t _lastUse = 0;                                                 ///< A frame number.
     bool _unreadable = false;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
