@@ -2,6 +2,7 @@
 
 #include "games/framework/model_loader.h"
 #include "platform/log.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/scene/content.h"
 
 namespace Morwick::Tintora {
@@ -35,7 +36,11 @@ Task<std::shared_ptr<ColoringLoadedModel>> BaseColoringPageConfig::GetColoringLo
 }
 
 Task<LoadedModelPtr> BaseColoringPageConfig::GetGameLoadedModelAssets() const {
-    co_return co_await GetColoringLoadedModelAsync();
+    auto model = co_await GetColoringLoadedModelAsync();
+    // Sent to the device while the loading screen shows, rather than in the page's first frames.
+    co_await Graphics::Preload(model->Outline());
+    co_await Graphics::Preload(model->Region());
+    co_return model;
 }
 
 void BaseColoringPageConfig::Release() {

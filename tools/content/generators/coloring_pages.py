@@ -51,14 +51,18 @@ def render_page(folder, text, art, icons):
     paper = Image.alpha_composite(Image.new("RGBA", drawing.size, "white"), drawing)
     ink = 255 - numpy.asarray(paper.convert("L"))
 
-    outline = Image.new("RGBA", drawing.size, _INK)
-    outline.putalpha(Image.fromarray(ink))
-    outline.save(folder / "outline.png", compress_level=4)
+    # Both pictures are kept as indices into a palette, a quarter of the bytes to inflate as a page opens: the outline
+    # is one ink at 256 strengths, the regions at most 256 flat colours.
+    outline = Image.fromarray(ink, "L").convert("P")
+    outline.putpalette(list(_INK) * 256)
+    outline.save(folder / "outline.png", compress_level=4, transparency=bytes(range(256)))
 
     areas = spread(label_areas(ink < 128, _SMALLEST_AREA))
     # Odd factors give each of 256 areas its own value in every channel.
     colors = (numpy.arange(256)[:, None] * [37, 101, 173] % 256).astype(numpy.uint8)
-    Image.fromarray(colors[areas]).save(folder / "regions.png", compress_level=4)
+    regions = Image.fromarray(areas.astype(numpy.uint8), "L").convert("P")
+    regions.putpalette(colors.flatten().tolist())
+    regions.save(folder / "regions.png", compress_level=4)
 
     members = dict(width=_SIZE, height=_SIZE, density=1, pivot=[0.5, 0.5], border=[0] * 4, wrap="clamp", mipmaps=False)
     return {
