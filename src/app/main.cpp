@@ -9,6 +9,7 @@
 #include "app/frame_pacer.h"
 #include "platform/audio_device.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/graphics/graphics.h"
@@ -72,6 +73,7 @@ void Run(const CommandLine& line) {
 }  // namespace Morwick
 
 int main(int argc, char** argv) {
+    Morwick::Platform::StartWithLargePages(argv);
     // A peer that hangs up must fail the write, not end the app.
     std::signal(SIGPIPE, SIG_IGN);
     try {

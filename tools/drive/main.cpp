@@ -12,6 +12,7 @@
 #include "drive/games.h"
 #include "drive/monkey.h"
 #include "drive/script.h"
+#include "platform/memory.h"
 
 namespace Morwick::Drive {
 
@@ -212,6 +213,7 @@ int Run(const Arguments& arguments) {
 }  // namespace Morwick::Drive
 
 int main(int argc, char** argv) {
+    Morwick::Platform::StartWithLargePages(argv);
     try {
         return Morwick::Drive::Run(Morwick::Drive::Parse({argv + 1, argv + argc}));
     } catch (const std::exception& error) {

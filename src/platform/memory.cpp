@@ -1,0 +1,56 @@
+#include "platform/memory.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace Morwick::Platform {
+
+namespace {
+
+constexpr const char* Tunables = "GLIBC_TUNABLES";
+constexpr const char* LargePages = "glibc.malloc.hugetlb=1";
+
+/// Whether large pages are given to memory that asks for them, but not to all of it already.
+bool AreLargePagesOnRequest() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(file, modes);
+    return modes.find("[madvise]") != std::string::npos;
+}
+
+}  // namespace
+
+void StartWithLargePages(char** argv) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    // The sanitizer's allocator reads no such setting.
+    (void)argv;
+#else
+    const char* set = std::getenv(Tunables);
+    const std::string tunables = set ? set : "";
+    if (tunables.find("glibc.malloc.hugetlb") != std::string::npos || !AreLargePagesOnRequest()) return;
+    const std::string wanted = tunables.empty() ? LargePages : tunables + ":" + LargePages;
+    // By its own name rather than its link in /proc, which would name the process "exe".
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0 || setenv(Tunables, wanted.c_str(), 1) != 0) return;
+    execv(path.data(), argv);
+    // Carry on as we are; the setting stays so that a program started from here doesn't try again.
+#endif
+}
+
+void KeepLargeBlocksApart() {
+#ifdef M_MMAP_THRESHOLD
+    // By default the C library raises its threshold for mapping a block of its own each time such a block is freed,
+    // after which they come from the heap, whose holes it keeps: a run grew by 2 MB with each coloring game. A fixed
+    // threshold hands them back to the system.
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
+}  // namespace Morwick::Platform
