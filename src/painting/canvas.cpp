@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "runtime/core/screen.h"
 #include "runtime/graphics/graphics.h"
+#include "runtime/input/input.h"
 #include "runtime/services/folders.h"
 
 namespace Morwick::Tintora {
@@ -87,7 +88,11 @@ void CanvasController::OnEnabled() {
 }
 
 void CanvasController::OnUpdate() {
-    if (_undoManager) _undoManager->PrepareNextTexture();
+    // Making a texture for the history takes much of a frame on a software renderer. So none is made while the page
+    // opens, nor while a finger paints; a snapshot that finds none free makes its own.
+    constexpr int OpeningFrames = 20;
+    const bool painting = Input::IsMouseHeld() || !Input::Touches().empty();
+    if (_undoManager && ++_framesShown > OpeningFrames && !painting) _undoManager->PrepareNextTexture();
 }
 
 void CanvasController::OnQuit() {
@@ -133,6 +138,7 @@ Task<> CanvasController::SetUpPage(Asset<PageConfig> page) {
         _undoManager = std::make_unique<UndoManager>(RenderTextureSize(), _historySize);
     }
     _undoManager->PrepareNextTexture();  // The others follow, one a frame.
+    _framesShown = 0;
     LoadFromDiskOrClear();
     OnPageChange.Raise(page);
 }

@@ -112,6 +112,7 @@ private:
     Handle<BackLayerController> _backLayer;
     Handle<OutlineLayerController> _outlineLayer;
     std::unique_ptr<UndoManager> _undoManager;
+    int _framesShown = 0;                     ///< Of the present page.
     std::shared_ptr<SavedPainting> _loading;  ///< While the saved painting is read.
 };
 

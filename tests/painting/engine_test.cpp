@@ -246,17 +246,28 @@ TEST_F(PaintingTest, KeepsTenStepsAndDrawingAfterUndoingThemAllLosesOnlyTheRedos
     EXPECT_EQ(PaintAt({100, 0}), Red);
 }
 
-TEST_F(PaintingTest, TheHistoryIsMadeOneTextureAFrameAheadOfTheSnapshotsThatTakeThem) {
+TEST_F(PaintingTest, TheHistoryIsMadeOneTextureAFrameWhileTheFingersRestAheadOfTheSnapshots) {
     constexpr std::size_t OneTexture = sizeof(Color32) * Side * Side;
+    const auto bytes = [] { return Graphics::GetStats().textureBytes; };
     Open("page", R"("DefaultBGColor": "#FFFFFF")", 1);
-    const std::size_t opened = Graphics::GetStats().textureBytes;
+    const std::size_t opened = bytes();
     RunFrames(20);
-    EXPECT_EQ(Graphics::GetStats().textureBytes - opened, 9 * OneTexture);
+    EXPECT_EQ(bytes(), opened) << "made while the page opened";
 
     Tap(OnScreen({-100, 180}));  // Also sends the brush's pictures to the device.
-    const std::size_t painted = Graphics::GetStats().textureBytes;
-    for (int dot = 0; dot < 12; ++dot) Tap(OnScreen({-100, 150.0F - 30.0F * static_cast<float>(dot)}));
-    EXPECT_EQ(Graphics::GetStats().textureBytes, painted);
+    Press(OnScreen({-100, 150}));
+    const std::size_t pressed = bytes();
+    RunFrames(15);
+    EXPECT_EQ(bytes(), pressed) << "made while a finger painted";
+    Release();
+    const std::size_t released = bytes();
+    RunFrames(1);
+    EXPECT_EQ(bytes() - released, OneTexture);
+    RunFrames(20);
+
+    const std::size_t made = bytes();
+    for (int dot = 0; dot < 12; ++dot) Tap(OnScreen({-100, 120.0F - 30.0F * static_cast<float>(dot)}));
+    EXPECT_EQ(bytes(), made) << "a snapshot made a texture";
 }
 
 TEST_F(PaintingTest, APaintingThatIsStillBeingReadIsNeitherPaintedUnderNorLost) {
