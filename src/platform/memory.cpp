@@ -10,6 +10,8 @@
 
 namespace Morwick::Platform {
 
+// The sanitizer's allocator reads no such setting.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 constexpr const char* Tunables = "GLIBC_TUNABLES";
@@ -26,10 +28,6 @@ bool AreLargePagesOnRequest() {
 }  // namespace
 
 void StartWithLargePages(char** argv) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-    // The sanitizer's allocator reads no such setting.
-    (void)argv;
-#else
     const char* set = std::getenv(Tunables);
     const std::string tunables = set ? set : "";
     if (tunables.find("glibc.malloc.hugetlb") != std::string::npos || !AreLargePagesOnRequest()) return;
@@ -40,8 +38,10 @@ void StartWithLargePages(char** argv) {
     if (length <= 0 || setenv(Tunables, wanted.c_str(), 1) != 0) return;
     execv(path.data(), argv);
     // Carry on as we are; the setting stays so that a program started from here doesn't try again.
-#endif
 }
+#else
+void StartWithLargePages(char** /*argv*/) {}
+#endif
 
 void KeepLargeBlocksApart() {
 #ifdef M_MMAP_THRESHOLD
