@@ -95,6 +95,18 @@ void InputController::MakeSingleDot(LineConfig& lineConfig, Vec2 position, bool 
     Finish(context, position);
 }
 
+void InputController::Rehearse(LineConfig& lineConfig) {
+    if (!_canvas || !_canvas->IsReady() || !_canvas->GetPageConfig()) return;
+    const BackLayerController::Rehearsal rehearsal(_canvas->BackLayer());
+    BrushContext context(*_canvas, lineConfig, *this);
+    context.ResetBrushContext();
+    RunGuarded(Object().Name(), [&] {
+        context.AddPoint(_canvas->WorldRect().Center());
+        context.ApplyFilters(true);
+    });
+    context.Reset();
+}
+
 void InputController::Finish(BrushContext& context, Vec2 position) {
     // A faulty brush must not leave the stroke open, or no snapshot would ever be taken again.
     RunGuarded(Object().Name(), [&] {

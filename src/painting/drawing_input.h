@@ -28,6 +28,11 @@ public:
     void ContinueLine(int lineId, Vec2 position, bool checkInputRect);
     void EndLine(int lineId, Vec2 position);
     void MakeSingleDot(LineConfig& lineConfig, Vec2 position, bool checkInteraction);
+    /// Paints a dot of the line's brush at the page's centre into a scratch picture, leaving the painting and its
+    /// history as they are. A software renderer compiles the programs that a brush draws with when it first draws,
+    /// which added about 8 ms to the frame of the first bucket fill; rehearsing as the brush is chosen moves that to
+    /// the tap.
+    void Rehearse(LineConfig& lineConfig);
 
     const Contexts& ContextByLineId() const { return _contextByLineId; }
     const Handle<CanvasController>& GetCanvas() const { return _canvas; }

@@ -48,6 +48,17 @@ void BackLayerController::Stamp(const CommandList& swatches) {
     _stamped = true;
 }
 
+BackLayerController::Rehearsal::Rehearsal(BackLayerController& layer)
+    : _layer(layer), _painting(layer._renderTexture), _stamped(layer._stamped) {
+    layer._renderTexture =
+        std::make_shared<RenderTexture>(Vec2i(1), _painting ? _painting->Options() : TextureOptions());
+}
+
+BackLayerController::Rehearsal::~Rehearsal() {
+    _layer._renderTexture = _painting;
+    _layer._stamped = _stamped;
+}
+
 void BackLayerController::OnEnabled() { ListenWhileEnabled<WaterColoringEndingSignal>(&BackLayerController::Show); }
 
 void BackLayerController::Show(const Asset<RenderTexture>& renderTexture) {

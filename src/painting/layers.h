@@ -16,6 +16,20 @@ protected:
 /// Holds and shows the painting.
 class BackLayerController final : public CanvasLayer {
 public:
+    /// While it lasts, what is stamped goes into a picture of one pixel and counts for nothing.
+    class Rehearsal {
+    public:
+        explicit Rehearsal(BackLayerController& layer);
+        Rehearsal(const Rehearsal&) = delete;
+        Rehearsal& operator=(const Rehearsal&) = delete;
+        ~Rehearsal();
+
+    private:
+        BackLayerController& _layer;
+        Asset<RenderTexture> _painting;
+        bool _stamped;
+    };
+
     void Init(CanvasController& canvas);
     /// Follows the canvas's size. The render texture stays when that is unchanged.
     void SetNewSize();

@@ -150,6 +150,18 @@ TEST_F(PaintingTest, TheBucketFillsOneAreaOnReleaseAndTheEraserCrossesLines) {
     EXPECT_EQ(PaintAt({100, 0}), White);
 }
 
+TEST_F(PaintingTest, ARehearsalOfEachBrushLeavesThePaintingAndItsHistoryAlone) {
+    Open();
+    for (const char* brush : {"Bucket", "Inc", "Brush", "Pencil", "Crayon", "Spray", "Pattern", "Eraser", "Glow"}) {
+        Choose(brush);
+        Pen().Rehearse(Line());
+        EXPECT_EQ(PaintAt({0, 0}), White) << brush;
+        EXPECT_FALSE(Page().GetUndoManager()->HasUndo()) << brush;
+        EXPECT_FALSE(Page().BackLayer().WasStampedSinceClear()) << brush;
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
+}
+
 TEST_F(PaintingTest, TheBucketPaintsEveryPixelOfItsAreaAlikeAndNoOther) {
     // An island, and a second piece of the right-hand area on the left, near the page's corner.
     region.SetBlock({60, 150}, Pixels({40, 100}, Green));

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "painting/coloring/wheel.h"
+#include "painting/drawing_input.h"
 #include "runtime/audio/audio_clip.h"
+#include "runtime/scene/scenes.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "runtime/widgets/toggle.h"
@@ -53,6 +55,7 @@ void BrushTool::SetBrushProperties(bool on) const {
     if (!on) return;
     OnBrushSelected.Raise();
     _lineConfig->SetBrush(_brush, _size);
+    for (const auto& input : Scenes::FindAll<Tintora::ScreenCameraController>()) input->Rehearse(*_lineConfig);
 }
 
 void BrushTool::SetProperty(const Handle<PropertyContainer>& container) {
