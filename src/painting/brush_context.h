@@ -77,6 +77,8 @@ public:
     PointList points;      ///< To be drawn.
     PointList basePoints;  ///< The input samples.
     Vec2 clippingMaskOffset{0};
+    /// A stroke that only warms the renderer up for the brush; see `InputController::Rehearse`.
+    bool rehearsal = false;
 
 private:
     Handle<CanvasController> _canvas;

@@ -137,7 +137,7 @@ Task<> CanvasController::SetUpPage(Asset<PageConfig> page) {
     } else {
         _undoManager = std::make_unique<UndoManager>(RenderTextureSize(), _historySize);
     }
-    _undoManager->PrepareNextTexture();  // The others follow, one a frame.
+    _undoManager->PrepareNextTexture();  // The textures follow, a few frames apart.
     _framesShown = 0;
     LoadFromDiskOrClear();
     OnPageChange.Raise(page);

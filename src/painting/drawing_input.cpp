@@ -100,6 +100,7 @@ void InputController::Rehearse(LineConfig& lineConfig) {
     const BackLayerController::Rehearsal rehearsal(_canvas->BackLayer());
     BrushContext context(*_canvas, lineConfig, *this);
     context.ResetBrushContext();
+    context.rehearsal = true;
     RunGuarded(Object().Name(), [&] {
         context.AddPoint(_canvas->WorldRect().Center());
         context.ApplyFilters(true);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "painting/layers.h"
+#include "platform/memory.h"
 
 namespace Morwick::Tintora {
 
@@ -24,7 +26,7 @@ public:
     Vec2i TextureSize() const { return _textureSize; }
     /// Whether one can be fetched, as it is free or yet to be made.
     bool HasItems() const { return !_texturePool.empty() || _made < _poolSize; }
-    /// Makes the next texture, unless all are made.
+    /// Makes the next texture, unless all are made or the pages for it are still being readied.
     void MakeNext();
     /// Makes one only when none is free, which happens only when snapshots come faster than `MakeNext`.
     Asset<RenderTexture> Fetch();
@@ -37,6 +39,7 @@ private:
     int _poolSize;
     int _made = 0;
     std::deque<Asset<RenderTexture>> _texturePool;  ///< Those that are free.
+    std::unique_ptr<Platform::WarmPages> _warming;  ///< The pages of the next one.
 };
 
 /// The canvas's undo history. It keeps `historySize` snapshots at most, and the oldest go first.

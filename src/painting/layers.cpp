@@ -44,7 +44,7 @@ void BackLayerController::BlitFrom(const Asset<Texture>& source) { Graphics::Bli
 
 void BackLayerController::Stamp(const CommandList& swatches) {
     if (swatches.IsEmpty()) return;
-    swatches.DrawInto(*_renderTexture, _canvas->WorldRect());
+    swatches.DrawInto(*_renderTexture, _rehearsed.value_or(_canvas->WorldRect()));
     _stamped = true;
 }
 
@@ -52,11 +52,16 @@ BackLayerController::Rehearsal::Rehearsal(BackLayerController& layer)
     : _layer(layer), _painting(layer._renderTexture), _stamped(layer._stamped) {
     layer._renderTexture =
         std::make_shared<RenderTexture>(Vec2i(1), _painting ? _painting->Options() : TextureOptions());
+    // At the painting's scale, so that the stamps are sampled as in a stroke.
+    const Rect page = layer._canvas->WorldRect();
+    const Vec2 pixel = _painting ? page.Size() / Vec2(_painting->Size()) : Vec2(1);
+    layer._rehearsed = Rect::Between(page.Center() - pixel / 2.0F, page.Center() + pixel / 2.0F);
 }
 
 BackLayerController::Rehearsal::~Rehearsal() {
     _layer._renderTexture = _painting;
     _layer._stamped = _stamped;
+    _layer._rehearsed.reset();
 }
 
 void BackLayerController::OnEnabled() { ListenWhileEnabled<WaterColoringEndingSignal>(&BackLayerController::Show); }

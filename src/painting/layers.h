@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/graphics/command_list.h"
 #include "runtime/scene/component.h"
 
@@ -16,7 +18,8 @@ protected:
 /// Holds and shows the painting.
 class BackLayerController final : public CanvasLayer {
 public:
-    /// While it lasts, what is stamped goes into a picture of one pixel and counts for nothing.
+    /// While it lasts, what is stamped goes into a picture of one pixel, the pixel at the page's centre at the
+    /// painting's scale, and counts for nothing.
     class Rehearsal {
     public:
         explicit Rehearsal(BackLayerController& layer);
@@ -53,6 +56,7 @@ private:
     Asset<Material> _material = std::make_shared<Material>();
     Asset<RenderTexture> _renderTexture;
     bool _stamped = false;
+    std::optional<Rect> _rehearsed;  ///< What the picture of a rehearsal shows.
 };
 
 /// Shows the page's outline in front of the painting.

@@ -159,6 +159,18 @@ bool SwatchRenderer::FilterBody(BrushContext& context) {
         } else {
             Preview(mesh, pose, material, context);
         }
+        if (ready && context.rehearsal) {
+            // The renderer makes its programs at their first use: a fill that lies wholly inside its area is drawn
+            // without the region test, and one that doesn't, with it. Apart, as a stamp that hides the page hides
+            // what was stamped before it in the same draw.
+            Point other = *point;
+            other.withinArea = !point->withinArea;
+            if (const Asset<Material> otherMaterial = MaterialFor(other, context); otherMaterial != material) {
+                CommandList alike;
+                if (otherMaterial) alike.DrawMesh(mesh, pose, otherMaterial);
+                context.GetCanvas().BackLayer().Stamp(alike);
+            }
+        }
     }
     context.GetCanvas().BackLayer().Stamp(stamps);
     return true;

@@ -1,8 +1,10 @@
 #include "platform/memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -10,20 +12,32 @@
 
 namespace Morwick::Platform {
 
+namespace {
+
+std::string LargePageMode() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(file, modes);
+    return modes;
+}
+
+/// Whether large pages are given to memory that asks for them, but not to all of it already.
+bool AreLargePagesOnRequest() { return LargePageMode().find("[madvise]") != std::string::npos; }
+
+/// Whether memory that asks for large pages gets them.
+bool AreLargePagesGranted() {
+    static const bool granted = AreLargePagesOnRequest() || LargePageMode().find("[always]") != std::string::npos;
+    return granted;
+}
+
+}  // namespace
+
 // The sanitizer's allocator reads no such setting.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 constexpr const char* Tunables = "GLIBC_TUNABLES";
 constexpr const char* LargePages = "glibc.malloc.hugetlb=1";
-
-/// Whether large pages are given to memory that asks for them, but not to all of it already.
-bool AreLargePagesOnRequest() {
-    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string modes;
-    std::getline(file, modes);
-    return modes.find("[madvise]") != std::string::npos;
-}
 
 }  // namespace
 
@@ -51,6 +65,30 @@ void KeepLargeBlocksApart() {
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
+}
+
+WarmPages::WarmPages(std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    if (bytes == 0 || !AreLargePagesGranted()) return;
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return;
+    madvise(block, bytes, MADV_HUGEPAGE);
+    _block = static_cast<unsigned char*>(block);
+    _size = bytes;
+#endif
+}
+
+WarmPages::~WarmPages() {
+    if (_block) munmap(_block, _size);
+}
+
+bool WarmPages::Touch(std::size_t bytes) {
+    // A byte in each small page makes the system provide the large one around it.
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(_size, _touched + bytes);
+    for (; _touched < end; _touched += pageSize) *static_cast<volatile unsigned char*>(_block + _touched) = 1;
+    _touched = std::max(_touched, end);
+    return _touched >= _size;
 }
 
 }  // namespace Morwick::Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Morwick::Platform {
 
 /// Pictures of many megabytes come and go with every game, and each page of a new block costs a fault when it is first
@@ -11,5 +13,26 @@ void StartWithLargePages(char** argv);
 
 /// Makes the C library map each large block on its own and hand it back to the system when it is freed.
 void KeepLargeBlocksApart();
+
+/// Where the machine backs its memory lazily, as a virtual one may, the first touch of a large page that the system
+/// hasn't handed out for a while costs ten times more than that of one that this thread freed a moment ago: 16-20 ms
+/// rather than 1-2 for 16 MB. This spreads that cost: it maps as many bytes in large pages, is touched a few at a time
+/// and frees them when it goes, so that a large block made by the same thread right after finds pages that are
+/// ready. Where the system grants no large pages on request it holds nothing, as small pages cost the same either way.
+class WarmPages {
+public:
+    explicit WarmPages(std::size_t bytes);
+    WarmPages(const WarmPages&) = delete;
+    WarmPages& operator=(const WarmPages&) = delete;
+    ~WarmPages();
+
+    /// Touches up to this many more bytes, and answers whether all are touched.
+    bool Touch(std::size_t bytes);
+
+private:
+    unsigned char* _block = nullptr;
+    std::size_t _size = 0;
+    std::size_t _touched = 0;
+};
 
 }  // namespace Morwick::Platform

@@ -162,6 +162,21 @@ TEST_F(PaintingTest, ARehearsalOfEachBrushLeavesThePaintingAndItsHistoryAlone) {
     EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
 }
 
+TEST_F(PaintingTest, ARehearsedBrushNeedsNoNewShaderForItsStrokes) {
+    // A rehearsal on the line between the areas fills both whole, and the renderer would meet the region test first
+    // in a fill of one of them.
+    Open();
+    Line().SetTexture(std::make_shared<Texture>(Pixels({4, 4}, Blue), TextureOptions{.wrap = TextureWrap::Repeat}));
+    for (const char* brush : {"Bucket", "Inc", "Brush", "Pencil", "Crayon", "Spray", "Pattern", "Eraser", "Glow"}) {
+        Choose(brush);
+        Pen().Rehearse(Line());
+        const int programs = Graphics::GetStats().programs;
+        Tap(OnScreen({-100, 0}));
+        Drag(OnScreen({-120, 50}), OnScreen({100, 50}));
+        EXPECT_EQ(Graphics::GetStats().programs, programs) << brush;
+    }
+}
+
 TEST_F(PaintingTest, TheBucketPaintsEveryPixelOfItsAreaAlikeAndNoOther) {
     // An island, and a second piece of the right-hand area on the left, near the page's corner.
     region.SetBlock({60, 150}, Pixels({40, 100}, Green));

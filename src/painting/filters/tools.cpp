@@ -1,5 +1,7 @@
 #include "painting/filters/tools.h"
 
+#include <algorithm>
+
 #include "painting/regions.h"
 
 namespace Morwick::Tintora {
@@ -21,12 +23,14 @@ bool FloodFillFilter::FilterBody(BrushContext& context) {
 
     const Rect page = canvas.WorldRect();
     const PointColor color = context.GetLineConfig().GetColor();
-    const auto pieces = regions ? regions->AreaAround(context.FirstPointUVPosition()) : std::vector<RegionMap::Piece>();
+    auto pieces = regions ? regions->AreaAround(context.FirstPointUVPosition()) : std::vector<RegionMap::Piece>();
     if (pieces.empty()) {
         PointPool::Append(
             context.points,
             {.position = page.Center(), .size = page.Size(), .status = PointStatus::ReadyToApply, .color = color});
     }
+    // The pieces don't overlap, so their order doesn't show: those drawn alike go together, in one draw each.
+    std::ranges::stable_partition(pieces, &RegionMap::Piece::whole);
     for (const RegionMap::Piece& piece : pieces) {
         // Whole pixels, so that neighbours meet without a gap or an overlap.
         constexpr float Nudge = 0.01F;

@@ -57,6 +57,10 @@ struct TextureMemory {
     std::shared_ptr<std::size_t> bytes = std::make_shared<std::size_t>();
 };
 
+struct ProgramsMade {
+    int count = 0;
+};
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -238,6 +242,8 @@ std::vector<std::vector<std::uint8_t>> Device::PackLevels(Pixels pixels, const T
 
 std::size_t Device::TextureBytes() { return *PerRun<TextureMemory>().bytes; }
 
+int Device::ProgramCount() { return PerRun<ProgramsMade>().count; }
+
 Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
     Platform::RequireGlContext();
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -351,7 +357,10 @@ void Device::Finish() { glFinish(); }
 
 Device::Program& Device::ProgramFor(const std::string& fragment) {
     auto& program = _programs[fragment];
-    if (!program) program = std::make_unique<Program>(fragment);
+    if (!program) {
+        program = std::make_unique<Program>(fragment);
+        ++PerRun<ProgramsMade>().count;
+    }
     return *program;
 }
 

@@ -37,6 +37,8 @@ public:
     static std::vector<std::vector<std::uint8_t>> PackLevels(Pixels pixels, const TextureOptions& options);
     /// 0 while there is no device.
     static std::size_t TextureBytes();
+    /// Of the shaders, which are made at their first use.
+    static int ProgramCount();
 
     Device();
     Device(const Device&) = delete;

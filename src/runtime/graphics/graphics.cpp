@@ -173,7 +173,9 @@ Task<> Preload(Asset<Texture> texture) {
 
 Stats GetStats() {
     const auto& presenter = PerRun<Presenter>();
-    Stats stats{.framesRasterized = presenter.framesRasterized, .textureBytes = Device::TextureBytes()};
+    Stats stats{.framesRasterized = presenter.framesRasterized,
+                .textureBytes = Device::TextureBytes(),
+                .programs = Device::ProgramCount()};
     for (const auto& pass : presenter.recorder.Passes()) {
         stats.drawCalls += static_cast<int>(pass.list.Batches().size());
         stats.triangles += static_cast<int>(pass.list.Geometry().triangles.size() / 3);

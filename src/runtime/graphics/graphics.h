@@ -39,6 +39,7 @@ struct Stats {
     int triangles = 0;
     std::int64_t framesRasterized = 0;
     std::size_t textureBytes = 0;  ///< On the device.
+    int programs = 0;              ///< Made on the device, each at its first use.
 };
 
 Stats GetStats();
