@@ -259,10 +259,16 @@ void CanvasController::WritePainting(const Pixels& picture, const std::string& p
 
 Pixels CanvasController::ExportResultImage() const {
     if (!HasOutline()) return _backLayer->GetRenderTexture()->ReadPixels();
-    RenderTexture picture(_backLayer->GetRenderTexture()->Size());
-    _backLayer->BlitTo(picture);
-    Graphics::Blit(_outlineTexture, picture, _outlineLayer->GetMaterial());
-    return picture.ReadPixels();
+    // A free texture of the history will do: making one of this size takes most of a frame on a software renderer.
+    Asset<RenderTexture> borrowed = _undoManager ? _undoManager->BorrowFreeTexture() : nullptr;
+    const Asset<RenderTexture> picture = borrowed && borrowed->Size() == _backLayer->GetRenderTexture()->Size()
+                                             ? borrowed
+                                             : std::make_shared<RenderTexture>(_backLayer->GetRenderTexture()->Size());
+    _backLayer->BlitTo(*picture);
+    Graphics::Blit(_outlineTexture, *picture, _outlineLayer->GetMaterial());
+    Pixels pixels = picture->ReadPixels();
+    if (borrowed) _undoManager->ReleaseRenderTexture(std::move(borrowed));
+    return pixels;
 }
 
 std::string CanvasController::SaveDirectory() { return Folders::PersistentData() + "/Saves"; }

@@ -32,6 +32,13 @@ Asset<RenderTexture> RenderTexturePool::Fetch() {
     return texture;
 }
 
+Asset<RenderTexture> RenderTexturePool::TakeFree() {
+    if (_texturePool.empty()) return nullptr;
+    Asset<RenderTexture> texture = std::move(_texturePool.back());
+    _texturePool.pop_back();
+    return texture;
+}
+
 void RenderTexturePool::AddTexture() {
     const auto texture =
         std::make_shared<RenderTexture>(_textureSize, TextureOptions{.filter = TextureFilter::Nearest});

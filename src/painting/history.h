@@ -30,6 +30,8 @@ public:
     void MakeNext();
     /// Makes one only when none is free, which happens only when snapshots come faster than `MakeNext`.
     Asset<RenderTexture> Fetch();
+    /// One that is free, or else none.
+    Asset<RenderTexture> TakeFree();
     void Release(Asset<RenderTexture> texture) { _texturePool.push_back(std::move(texture)); }
 
 private:
@@ -68,6 +70,8 @@ public:
     /// For a new snapshot: it drops what was undone, and then the oldest snapshot if there is still no room.
     Asset<RenderTexture> FetchRenderTexture();
     void ReleaseRenderTexture(Asset<RenderTexture> texture) { _rtPool.Release(std::move(texture)); }
+    /// A texture that no snapshot holds, to be handed back by `ReleaseRenderTexture`; none when all are in use.
+    Asset<RenderTexture> BorrowFreeTexture() { return _rtPool.TakeFree(); }
 
 private:
     void DropUndone();
