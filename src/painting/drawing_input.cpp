@@ -134,7 +134,12 @@ void ScreenCameraController::OnStart() {
     if (!_camera) return Log::Message("you have to add camera component to this object");
     _cameraSize.Init(*_camera, *GetCanvas(), GetPaintingType());
     _camera->AddCommands(_commandBuffer);
-    GetCanvas()->OnPageChange.Add(*this, [this] { _cameraSize.SetupCameraViewPort(GetPaintingType()); });
+    // The brush that a page opens with is rehearsed as one chosen later is, so that its first stroke doesn't wait.
+    GetCanvas()->OnPageChange.Add(*this, [this] {
+        _cameraSize.SetupCameraViewPort(GetPaintingType());
+        if (_lineConfig) Rehearse(*_lineConfig);
+    });
+    if (_lineConfig) Rehearse(*_lineConfig);
 }
 
 void ScreenCameraController::OnUpdate() {

@@ -162,6 +162,14 @@ TEST_F(PaintingTest, ARehearsalOfEachBrushLeavesThePaintingAndItsHistoryAlone) {
     EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
 }
 
+TEST_F(PaintingTest, APageOpensWithItsBrushRehearsed) {
+    Open();
+    const int programs = Graphics::GetStats().programs;
+    Drag(OnScreen({-120, 50}), OnScreen({-20, 50}));
+    EXPECT_EQ(Graphics::GetStats().programs, programs);
+    EXPECT_NE(PaintAt({-70, 50}), White);
+}
+
 TEST_F(PaintingTest, ARehearsedBrushNeedsNoNewShaderForItsStrokes) {
     // A rehearsal on the line between the areas fills both whole, and the renderer would meet the region test first
     // in a fill of one of them.
