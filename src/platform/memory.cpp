@@ -82,13 +82,12 @@ WarmPages::~WarmPages() {
     if (_block) munmap(_block, _size);
 }
 
-bool WarmPages::Touch(std::size_t bytes) {
+void WarmPages::Touch(std::size_t bytes) {
     // A byte in each small page makes the system provide the large one around it.
     const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t end = std::min(_size, _touched + bytes);
     for (; _touched < end; _touched += pageSize) *static_cast<volatile unsigned char*>(_block + _touched) = 1;
     _touched = std::max(_touched, end);
-    return _touched >= _size;
 }
 
 }  // namespace Morwick::Platform

@@ -26,8 +26,10 @@ public:
     WarmPages& operator=(const WarmPages&) = delete;
     ~WarmPages();
 
-    /// Touches up to this many more bytes, and answers whether all are touched.
-    bool Touch(std::size_t bytes);
+    /// Touches up to this many more bytes.
+    void Touch(std::size_t bytes);
+    /// Whether all are touched.
+    bool IsReady() const { return _touched >= _size; }
 
 private:
     unsigned char* _block = nullptr;
