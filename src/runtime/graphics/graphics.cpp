@@ -68,6 +68,7 @@ public:
 
     FrameRecorder recorder;
     std::int64_t framesRasterized = 0;
+    std::int64_t pixelsRasterized = 0;
 
 private:
     /// Answers whether all are decoded.
@@ -105,6 +106,7 @@ private:
             device.Draw(pass.list, area, undecoded);
         }
         ++framesRasterized;
+        pixelsRasterized += static_cast<std::int64_t>(Screen::Size().x) * Screen::Size().y;
     }
 
     std::optional<std::uint64_t> _inWindow, _offScreen;  ///< The fingerprints of the frames that they hold.
@@ -174,6 +176,7 @@ Task<> Preload(Asset<Texture> texture) {
 Stats GetStats() {
     const auto& presenter = PerRun<Presenter>();
     Stats stats{.framesRasterized = presenter.framesRasterized,
+                .pixelsRasterized = presenter.pixelsRasterized,
                 .textureBytes = Device::TextureBytes(),
                 .programs = Device::ProgramCount()};
     for (const auto& pass : presenter.recorder.Passes()) {

@@ -38,6 +38,8 @@ struct Stats {
     int drawCalls = 0;  ///< Of the last recorded frame, as is `triangles`.
     int triangles = 0;
     std::int64_t framesRasterized = 0;
+    /// Of the logical screen, over all frames rasterized: each frame counts the pixels that it drew anew once.
+    std::int64_t pixelsRasterized = 0;
     std::size_t textureBytes = 0;  ///< On the device.
     int programs = 0;              ///< Made on the device, each at its first use.
 };
