@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/image_codec.h"
@@ -55,6 +56,98 @@ public:
 private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+};
+
+/// What the window system offers beyond a swap: showing a part of the back buffer, which then keeps its picture, or
+/// telling how old the back buffer's picture is. Both are looked up at run time, through the GL loader that SDL uses;
+/// without them every present shows the whole buffer, and its picture is unknown afterwards.
+class PartialPresent {
+public:
+    void Find() {
+        if (FindCopy()) return;
+        FindAge();
+    }
+
+    bool CanShowPart() const { return _copy != nullptr; }
+
+    void Show(const PixelRect& part) const { _copy(_display, _drawable, part.x, part.y, part.width, part.height); }
+
+    /// 0 when unknown.
+    int Age() const {
+        if (_glxAge) {
+            unsigned age = 0;
+            _glxAge(_display, _drawable, GlxBackBufferAge, &age);
+            return static_cast<int>(age);
+        }
+        if (_eglAge) {
+            int age = 0;
+            return _eglAge(_display, reinterpret_cast<void*>(_drawable), EglBufferAge, &age) ? age : 0;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr int GlxScreen = 0x800C, GlxBackBufferAge = 0x20F4, EglDraw = 0x3059, EglExtensions = 0x3055,
+                         EglBufferAge = 0x313D;
+
+    template <class Function>
+    static Function* Look(const char* name) {
+        return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+    }
+
+    static bool Names(const char* extensions, std::string_view name) {
+        if (!extensions) return false;
+        const std::string_view all = extensions;
+        for (std::size_t at = all.find(name); at != std::string_view::npos; at = all.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) return true;
+        }
+        return false;
+    }
+
+    /// With GLX: its context, display and drawable.
+    const char* GlxExtensions() {
+        auto* context = Look<void*()>("glXGetCurrentContext");
+        auto* display = Look<void*()>("glXGetCurrentDisplay");
+        auto* drawable = Look<unsigned long()>("glXGetCurrentDrawable");
+        auto* query = Look<int(void*, void*, int, int*)>("glXQueryContext");
+        auto* extensions = Look<const char*(void*, int)>("glXQueryExtensionsString");
+        if (!context || !display || !drawable || !query || !extensions) return nullptr;
+        void* current = context();
+        _display = current ? display() : nullptr;
+        if (!_display) return nullptr;
+        _drawable = drawable();
+        int screen = 0;
+        query(_display, current, GlxScreen, &screen);
+        return extensions(_display, screen);
+    }
+
+    bool FindCopy() {
+        const char* extensions = GlxExtensions();
+        if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+            _copy = Look<void(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+        }
+        if (!_copy && Names(extensions, "GLX_EXT_buffer_age")) {
+            _glxAge = Look<void(void*, unsigned long, int, unsigned*)>("glXQueryDrawable");
+        }
+        return extensions != nullptr;
+    }
+
+    void FindAge() {
+        auto* display = Look<void*()>("eglGetCurrentDisplay");
+        auto* surface = Look<void*(int)>("eglGetCurrentSurface");
+        auto* extensions = Look<const char*(void*, int)>("eglQueryString");
+        if (!display || !surface || !extensions || !(_display = display())) return;
+        if (!Names(extensions(_display, EglExtensions), "EGL_EXT_buffer_age")) return;
+        _drawable = reinterpret_cast<unsigned long>(surface(EglDraw));
+        _eglAge = Look<unsigned(void*, void*, int, int*)>("eglQuerySurface");
+    }
+
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
+    void (*_copy)(void*, unsigned long, int, int, int, int) = nullptr;
+    void (*_glxAge)(void*, unsigned long, int, unsigned*) = nullptr;
+    unsigned (*_eglAge)(void*, void*, int, int*) = nullptr;
 };
 
 /// With no display SDL falls back on a driver that shows nothing, which would leave the user with a silent process.
@@ -161,6 +254,10 @@ struct Window::Native {
 
     GlWindow window;
     PixelRect logical;
+    PartialPresent partial;
+    /// Since the last change of the surface's size; parts are shown only of a buffer that was shown whole.
+    bool shownWhole = false;
+    PixelRect shownSurface;
 };
 
 Window* Window::Current() { return currentWindow; }
@@ -177,6 +274,7 @@ Window::Window(const Options& options) {
         options.title, size.width, size.height,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     _native->logical = Surface();
+    _native->partial.Find();
     currentWindow = this;
 }
 
@@ -186,7 +284,25 @@ PixelRect Window::LogicalScreen() const { return _native->logical; }
 
 PixelRect Window::Surface() const { return _native->Surface(); }
 
-void Window::Present() { SDL_GL_SwapWindow(_native->window.Get()); }
+void Window::Present(const std::vector<PixelRect>& changed) {
+    Native& native = *_native;
+    const PixelRect surface = Surface();
+    if (std::exchange(native.shownSurface, surface) != surface) native.shownWhole = false;
+    if (!native.partial.CanShowPart()) return SDL_GL_SwapWindow(native.window.Get());
+    // Showing a part copies it to the screen, and the back buffer stays as it is.
+    if (changed.empty() || !native.shownWhole) {
+        native.partial.Show(surface);
+    } else {
+        for (const PixelRect& part : changed) native.partial.Show(part);
+    }
+    native.shownWhole = true;
+}
+
+int Window::BackBufferAge() const {
+    const Native& native = *_native;
+    if (native.partial.CanShowPart()) return native.shownWhole && native.shownSurface == Surface() ? 1 : 0;
+    return native.partial.Age();
+}
 
 Window::Events Window::TakeEvents() {
     Events events;

@@ -56,8 +56,12 @@ public:
     /// The part of the surface that shows the logical screen.
     PixelRect Viewport() const { return Letterbox(LogicalScreen(), Surface()); }
 
-    /// Shows the default framebuffer, without waiting for the display.
-    void Present();
+    /// Shows the default framebuffer, without waiting for the display. Where the window system can show a part of it,
+    /// only the rectangles `changed` are shown and the framebuffer keeps its picture; empty shows it all.
+    void Present(const std::vector<PixelRect>& changed = {});
+    /// How many presents ago the default framebuffer's picture was shown, so that only what changed since needs to be
+    /// drawn in it; 0 when its picture is unknown, as before the first present.
+    int BackBufferAge() const;
     Events TakeEvents();
 
     void ToggleFullscreen();

@@ -7,6 +7,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/graphics/command_list.h"
+#include "runtime/graphics/damage.h"
 #include "runtime/graphics/device.h"
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particle_system.h"
@@ -394,6 +395,140 @@ TEST_F(GraphicsTest, ATrailFollowsTheDistanceMovedWhileItsEmissionIsOn) {
     moveTo(-8);
     moveTo(-7);
     EXPECT_EQ(trail.ParticleCount(), 6);
+}
+
+using Damage::Box;
+using Damage::Piece;
+
+std::vector<Piece> Frame(std::initializer_list<std::pair<Box, std::uint64_t>> pieces) {
+    std::vector<Piece> frame;
+    for (const auto& [box, fingerprint] : pieces) frame.push_back({box, fingerprint});
+    return frame;
+}
+
+const Box Whole{{0, 0}, {400, 300}};
+const Box Left{{10, 10}, {50, 50}}, Right{{300, 10}, {340, 50}}, Middle{{30, 30}, {70, 70}};
+
+TEST(DamageTest, EachPieceWithoutACounterpartDamagesItsPixelsAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::vector<Piece> before, after;
+        std::vector<Box> damage;
+    };
+    const auto both = Frame({{Whole, 1}, {Left, 2}, {Right, 3}});
+    const std::vector<Case> cases = {
+        {"the same", both, both, {}},
+        {"one recoloured", both, Frame({{Whole, 1}, {Left, 2}, {Right, 4}}), {Right}},
+        {"one added", both, Frame({{Whole, 1}, {Left, 2}, {Middle, 5}, {Right, 3}}), {Middle}},
+        {"one removed", both, Frame({{Whole, 1}, {Right, 3}}), {Left}},
+        {"one moved", both, Frame({{Whole, 1}, {Middle, 6}, {Right, 3}}), {Left.Union(Middle)}},
+        {"two swapped",
+         Frame({{Whole, 1}, {Left, 2}, {Middle, 3}}),
+         Frame({{Whole, 1}, {Middle, 3}, {Left, 2}}),
+         {Left}},
+        {"the backdrop changed", both, Frame({{Whole, 9}, {Left, 2}, {Right, 3}}), {Whole}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Damage::Find(test.before, test.after, Whole), test.damage) << test.what;
+}
+
+TEST(DamageTest, TooManyChangesDamageTheWholeScreenAndBoxesNeverOverlap) {
+    std::vector<Piece> before, after;
+    for (int index = 0; index < 2000; ++index) {
+        const Box box{{index % 390, index % 290}, {index % 390 + 10, index % 290 + 10}};
+        before.push_back({box, static_cast<std::uint64_t>(index)});
+        after.push_back({box, static_cast<std::uint64_t>(index + 5000)});
+    }
+    EXPECT_EQ(Damage::Find(before, after, Whole), std::vector{Whole});
+
+    std::vector<Box> scattered;
+    for (int index = 0; index < 40; ++index) {
+        const Vec2i at((index * 97) % 380, (index * 61) % 280);
+        scattered.push_back({at, at + 12});
+    }
+    const std::vector<Box> merged = Damage::Merge(scattered, Whole);
+    EXPECT_LE(merged.size(), Damage::MostBoxes);
+    for (std::size_t a = 0; a < merged.size(); ++a) {
+        for (std::size_t b = a + 1; b < merged.size(); ++b) EXPECT_FALSE(merged[a].Overlaps(merged[b]));
+    }
+    for (const Box& box : scattered) {
+        EXPECT_TRUE(std::ranges::any_of(merged, [&](const Box& part) { return part.Intersection(box) == box; }));
+    }
+}
+
+/// Each kind of change, drawn only where it changed, must give the picture that drawing it all gives.
+TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
+    const auto target = std::make_shared<RenderTexture>(Vec2i(8, 8));
+    Graphics::Clear(*target, Color(1, 1, 0, 1));
+    Content::Define("drawn", std::make_shared<Sprite>(target, 8.0F));
+    const auto atlas = Content::Load<Texture>("corners");
+    bool showInside = true;
+    Vec2 masked{-5, -3};
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool local = true;  ///< Less than the whole screen is drawn again.
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"added", [] { SceneObject::Create("New").Add<SpriteRenderer>().SetSprite(Content::Load<Sprite>("square")); }},
+        {"removed", [] { At("B").SetActive(false); }},
+        {"moved",
+         [] {
+             At("A").SetPosition({-1, 1, 0});
+         }},
+        {"recoloured", [] { At("C").Get<SpriteRenderer>().SetColor(Color(0, 0, 1, 0.5F)); }},
+        {"retextured",
+         [&] {
+             atlas->SetBlock({1, 0}, Pixels({1, 1}, Blue));
+         }},
+        {"sorted anew", [] { At("A").Get<SpriteRenderer>().SetSortingOrder(5); }},
+        {"drawn into", [&] { Graphics::Clear(*target, Color(0, 1, 1, 1)); }},
+        {"a mask turned inside out", [&] { showInside = false; }, false},
+        {"a clipped shape moved", [&] { masked.x += 0.3F; }},
+        {"the camera moved",
+         [] {
+             At("Camera").SetPosition({0.5F, 0, -10});
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        showInside = true;
+        masked = {-5, -3};
+        atlas->SetBlock({1, 0}, Pixels({1, 1}, Green));
+        Show(
+            R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+                {"name": "A", "position": [-2, 0], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF000080"}}]},
+                {"name": "B", "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+                {"name": "C", "position": [2, 1], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#00FF0080"}}]},
+                {"name": "Drawn", "position": [5, 2], "components": [{"SpriteRenderer": {"sprite": "drawn"}}]})");
+        AddSketch([&](DrawList& list) {
+            list.PushClip({{masked + Vec2(-1, -1), masked + Vec2(-1, 1), masked + Vec2(1, 1), masked + Vec2(1, -1)}});
+            list.BeginMask();
+            list.AddQuad(MakeQuad({masked.x - 2, masked.y - 0.5F, 4, 1}), nullptr);
+            list.EndMask(showInside);
+            list.AddQuad(MakeQuad({masked.x - 2, masked.y - 2, 4, 4}, {}, {255, 128, 0, 200}), nullptr);
+            list.PopMask();
+            list.PopClip();
+        });
+        Graphics::CheckDamage(true);
+        RunFrames();
+        Graphics::ReadScreen();
+        test.change();
+        RunFrames();
+        const std::int64_t before = Graphics::GetStats().pixelsRasterized;
+        Graphics::ReadScreen();
+        const std::int64_t drawn = Graphics::GetStats().pixelsRasterized - before;
+        if (std::string_view(test.what) == "nothing") {
+            EXPECT_EQ(drawn, 0);
+        } else if (test.local) {
+            EXPECT_GT(drawn, 0);
+            EXPECT_LT(drawn, 320 * 180);
+        } else {
+            EXPECT_EQ(drawn, 320 * 180);
+        }
+    }
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// The smallest rectangle that holds both.
+inline Rect Union(Rect a, Rect b) { return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max())); }
+
 constexpr float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
 template <class T>

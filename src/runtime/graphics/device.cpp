@@ -311,7 +311,7 @@ void Device::Clear(Rect area, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
+void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::span<const Rect> parts) {
     const Mesh& mesh = list.Geometry();
     if (mesh.triangles.empty()) return;
     SetArea(area);
@@ -319,14 +319,32 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.triangles).size_bytes()),
                  mesh.triangles.data(), GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (!Use(batch, list.View(), undecoded)) continue;
-        SetBlend(batch);
-        AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
-        SetStencil(batch.stencil, batch.stencilLevel);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    const Rect view = list.View();
+    const Vec2 scale = area.Size() / view.Size();
+    const auto shows = [&](const DrawList::Batch& batch, Rect part) {
+        const Vec2 min = area.Min() + (batch.bounds.Min() - view.Min()) * scale;
+        const Vec2 max = area.Min() + (batch.bounds.Max() - view.Min()) * scale;
+        // A pixel's worth of margin, for rounding; what is no number is drawn.
+        return !(max.x + 1 <= part.x || min.x - 1 >= part.Max().x || max.y + 1 <= part.y || min.y - 1 >= part.Max().y);
+    };
+    const Rect whole = area;
+    for (const Rect part : parts.empty() ? std::span(&whole, 1) : parts) {
+        if (!parts.empty()) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
+                      static_cast<GLsizei>(part.height));
+        }
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (!parts.empty() && !shows(batch, part)) continue;
+            if (!Use(batch, view, undecoded)) continue;
+            SetBlend(batch);
+            AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
+            SetStencil(batch.stencil, batch.stencilLevel);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
     SetStencil(DrawList::Stencil::Ignore, 0);
 }
 

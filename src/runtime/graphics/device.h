@@ -50,7 +50,9 @@ public:
     void SetTarget(RenderTexture* target, bool withStencil = false);
     /// The areas are in the target's pixels.
     void Clear(Rect area, Color color);
-    void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait);
+    /// Shows the list's view in `area`. Only inside `parts` when there are any: the rest of the target stays as it was,
+    /// and batches that lie wholly outside them are left out.
+    void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait, std::span<const Rect> parts = {});
     /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
     void Copy(const RenderTexture& source, RenderTexture& target);
     /// False while its texture is being decoded, or when that failed.

@@ -74,6 +74,7 @@ void DrawList::Begin(Rect view, Vec2 pixels, float degrees) {
     _pixels = pixels;
     _mesh.Clear();
     _batches.clear();
+    _pieces.clear();
     _clips.clear();
     _masks.clear();
     _stencilLevel = 0;
@@ -136,10 +137,16 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     if (opaque && _masks.empty() && Fills(corners)) {
         _mesh.Clear();
         _batches.clear();
+        _pieces.clear();
         _coversView = true;
     }
 
     Batch& batch = BatchFor(texture, material, opaque);
+    const Rect drawn = BoundsOf(corners);
+    batch.bounds = batch.indexCount == 0 ? drawn : Union(batch.bounds, drawn);
+    Fingerprinter shape;
+    shape.AddAll(corners);
+    _pieces.push_back({drawn, shape.Value(), static_cast<std::uint32_t>(&batch - _batches.data())});
     batch.shrunk |= shrunk;
     batch.tinted |= std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != OpaqueWhite; });
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
@@ -206,6 +213,12 @@ DrawList::Batch& DrawList::BatchFor(const Asset<Texture>& texture, const Asset<M
                                        .firstIndex = nextIndex});
 }
 
+void DrawList::AddMaskStep(std::uint64_t step) {
+    Fingerprinter hash;
+    hash.Add(step, _stencilLevel);
+    _pieces.push_back({_view, hash.Value()});
+}
+
 void DrawList::PushClip(const std::array<Vec2, 4>& corners) {
     auto& clip = _clips.emplace_back(corners);
     for (Vec2& corner : clip) corner = Upright(corner);
@@ -217,12 +230,14 @@ void DrawList::PopClip() {
 }
 
 void DrawList::BeginMask() {
+    AddMaskStep(1);
     _masks.push_back({_batches.size(), _batches.size()});
     _shapingMask = true;
 }
 
 void DrawList::EndMask(bool showInside) {
     if (!_shapingMask) return;
+    AddMaskStep(showInside ? 2 : 3);
     Mask& mask = _masks.back();
     mask.endBatch = _batches.size();
     if (!showInside) {
@@ -235,7 +250,11 @@ void DrawList::EndMask(bool showInside) {
         _batches.insert(shape, {.stencil = Stencil::Raise,
                                 .stencilLevel = _stencilLevel,
                                 .firstIndex = static_cast<std::uint32_t>(_mesh.triangles.size()),
-                                .indexCount = 6});
+                                .indexCount = 6,
+                                .bounds = _view});
+        for (Piece& piece : _pieces) {
+            if (piece.batch != Piece::NoBatch && piece.batch >= mask.firstBatch) ++piece.batch;
+        }
         _mesh.AddQuad(MakeQuad(_view));
         mask.endBatch = mask.firstBatch + 1;
     }
@@ -245,6 +264,7 @@ void DrawList::EndMask(bool showInside) {
 
 void DrawList::PopMask() {
     if (_masks.empty() || _shapingMask) return;
+    AddMaskStep(4);
     for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
         Batch undo = _batches[index];
         undo.stencil = Stencil::Lower;
@@ -259,14 +279,18 @@ bool DrawList::UsesStencil() const {
     return std::ranges::any_of(_batches, [](const Batch& batch) { return batch.stencil != Stencil::Ignore; });
 }
 
+std::uint64_t DrawList::Batch::Fingerprint() const {
+    Fingerprinter hash;
+    hash.Add(texture ? texture->Revision() : 0, material ? material->Fingerprint() : 0, stencil, stencilLevel);
+    hash.Add(opaque, tinted, shrunk);
+    return hash.Value();
+}
+
 std::uint64_t DrawList::Fingerprint() const {
     Fingerprinter hash;
-    hash.Add(_view);
-    hash.AddAll<Vertex>(_mesh.vertices);
-    for (const Batch& batch : _batches) {
-        hash.Add(batch.texture ? batch.texture->Revision() : 0, batch.material ? batch.material->Fingerprint() : 0,
-                 batch.stencil, batch.firstIndex, batch.indexCount);
-    }
+    hash.Add(_view, _pixels, _degrees);
+    for (const Piece& piece : _pieces) hash.Add(piece.shape);
+    for (const Batch& batch : _batches) hash.Add(batch.Fingerprint(), batch.firstIndex, batch.indexCount);
     return hash.Value();
 }
 

@@ -16,6 +16,8 @@ class DrawList {
 public:
     /// The part of the world that is in view, and the screen pixels that one unit of it takes.
     Rect View() const { return _view; }
+    /// How far the view is turned about its centre.
+    float Degrees() const { return _degrees; }
     float ScreenPixelsPerUnit() const;
 
     void AddQuad(const Quad& quad, const Asset<Texture>& texture, const Asset<Material>& material = nullptr);
@@ -54,12 +56,27 @@ public:
         Stencil stencil = Stencil::Ignore;
         int stencilLevel = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
+        Rect bounds;  ///< Of all that it draws, in the upright view.
+
+        /// Equal for two batches that draw their triangles alike.
+        std::uint64_t Fingerprint() const;
+    };
+
+    /// One polygon, in the order of drawing, or a step of a mask that changes what later polygons show.
+    struct Piece {
+        static constexpr std::uint32_t NoBatch = ~std::uint32_t{0};
+
+        Rect bounds;              ///< In the upright view: all that it can change.
+        std::uint64_t shape = 0;  ///< Of its corners, or of the mask's step.
+        std::uint32_t batch = NoBatch;
     };
 
     /// Empties the list, to show `view`, turned about its centre by `degrees`, in a rectangle of `pixels`.
     void Begin(Rect view, Vec2 pixels, float degrees = 0);
     const Mesh& Geometry() const { return _mesh; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// Two lists with the same pieces, the same batches and the same view give the same picture.
+    const std::vector<Piece>& Pieces() const { return _pieces; }
     /// Whether it starts with something opaque that fills the view, so that nothing beneath need be drawn or cleared.
     bool CoversView() const { return _coversView; }
     bool UsesStencil() const;
@@ -74,6 +91,8 @@ private:
 
     void AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture, const Asset<Material>& material);
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
+    /// A mask's step touches everything in view.
+    void AddMaskStep(std::uint64_t step);
     Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
     bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
     /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
@@ -85,6 +104,7 @@ private:
     Vec2 _pixels{0};
     Mesh _mesh;
     std::vector<Batch> _batches;
+    std::vector<Piece> _pieces;
     std::vector<std::array<Vec2, 4>> _clips;
     std::vector<Mask> _masks;
     std::vector<Vertex> _clipped, _clipScratch;

@@ -42,6 +42,7 @@ void FrameRecorder::Record() {
     overlays.list.Begin(overlays.area, overlays.area.Size());
     Draw(items, nullptr, overlays.list);
     FindFirstShown();
+    ListPieces();
 }
 
 FrameRecorder::Role FrameRecorder::RoleOf(Component& component) {
@@ -113,10 +114,40 @@ bool FrameRecorder::UsesStencil() const {
     return std::ranges::any_of(Passes(), [](const Pass& pass) { return pass.list.UsesStencil(); });
 }
 
-std::uint64_t FrameRecorder::Fingerprint() const {
-    Fingerprinter hash;
-    for (const Pass& pass : Passes()) hash.Add(pass.area, pass.clear.value_or(Color::Clear), pass.list.Fingerprint());
-    return hash.Value();
+void FrameRecorder::ListPieces() {
+    _pieces.clear();
+    _sources.clear();
+    const Damage::Box screen{{0, 0}, Screen::Size()};
+    const auto add = [&](Damage::Box bounds, std::uint64_t fingerprint, Source source) {
+        _pieces.push_back({bounds.Intersection(screen), fingerprint});
+        _sources.push_back(source);
+    };
+    if (!_coversScreen) add(screen, 0, {});
+    std::vector<std::uint64_t> batches;
+    for (std::uint32_t index = 0; const Pass& pass : Passes()) {
+        const DrawList& list = pass.list;
+        const Damage::Box area = Damage::Box::Around(pass.area).Intersection(screen);
+        Fingerprinter start;
+        start.Add(pass.area, pass.clear.value_or(Color::Clear), list.View(), list.Degrees(), list.CoversView());
+        add(area, start.Value(), {.pass = index});
+
+        batches.clear();
+        for (const DrawList::Batch& batch : list.Batches()) batches.push_back(batch.Fingerprint());
+        const Rect view = list.View();
+        const Vec2 scale = pass.area.Size() / view.Size();
+        for (const DrawList::Piece& piece : list.Pieces()) {
+            const bool isStep = piece.batch == DrawList::Piece::NoBatch;
+            Fingerprinter hash;
+            hash.Add(piece.shape, isStep ? std::uint64_t{0} : batches[piece.batch]);
+            const Rect shown = Rect::Between(pass.area.Min() + (piece.bounds.Min() - view.Min()) * scale,
+                                             pass.area.Min() + (piece.bounds.Max() - view.Min()) * scale);
+            add(Damage::Box::Around(shown).Intersection(area), hash.Value(), {.pass = index, .batch = piece.batch});
+        }
+        ++index;
+    }
+    Fingerprinter frame;
+    for (const Damage::Piece& piece : _pieces) frame.Add(piece.fingerprint);
+    _fingerprint = frame.Value();
 }
 
 }  // namespace Morwick

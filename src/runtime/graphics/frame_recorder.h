@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "runtime/graphics/damage.h"
 #include "runtime/graphics/draw_list.h"
 #include "runtime/graphics/renderer.h"
 
@@ -32,7 +33,18 @@ public:
     /// Whether the first of them leaves no pixel of the screen as it was.
     bool CoversScreen() const { return _coversScreen; }
     bool UsesStencil() const;
-    std::uint64_t Fingerprint() const;
+    std::uint64_t Fingerprint() const { return _fingerprint; }
+
+    /// All that the shown passes draw, in order, in the logical screen's pixels: a clear of the screen where the passes
+    /// don't cover it, then for each pass its area and the pieces of its list.
+    std::span<const Damage::Piece> Pieces() const { return _pieces; }
+    /// Where a piece comes from: the index of its pass among `Passes()` and of its batch in that list, or none.
+    struct Source {
+        static constexpr std::uint32_t None = ~std::uint32_t{0};
+
+        std::uint32_t pass = None, batch = None;
+    };
+    std::span<const Source> Sources() const { return _sources; }
 
 private:
     enum class Role { None, Camera, Group, Renderer };
@@ -50,6 +62,7 @@ private:
     /// Without a camera it draws the overlays.
     static void Draw(const std::vector<Item>& items, const Camera* camera, DrawList& list);
     void FindFirstShown();
+    void ListPieces();
 
     std::unordered_map<const TypeInfo*, Role> _roles;
     std::vector<const Camera*> _cameras;
@@ -57,6 +70,9 @@ private:
     std::vector<Pass> _passes;
     std::size_t _firstShown = 0;
     bool _coversScreen = false;
+    std::vector<Damage::Piece> _pieces;
+    std::vector<Source> _sources;
+    std::uint64_t _fingerprint = 0;
 };
 
 }  // namespace Morwick

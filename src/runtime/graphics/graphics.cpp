@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "platform/window.h"
 #include "runtime/core/screen.h"
 #include "runtime/graphics/command_list.h"
@@ -18,36 +19,74 @@ Rect ToRect(Platform::PixelRect pixels) {
     return Rect::Between({pixels.x, pixels.y}, {pixels.x + pixels.width, pixels.y + pixels.height});
 }
 
-/// Rasterizes the recorded frame for the window or for reading, unless that picture is there already.
+Damage::Box WholeScreen() { return {{0, 0}, Screen::Size()}; }
+
+Platform::PixelRect ToPixels(const Damage::Box& box, Vec2i origin) {
+    return {origin.x + box.min.x, origin.y + box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
+}
+
+/// Rasterizes the recorded frame for the window or for reading, unless that picture is there already. Each picture is
+/// kept from frame to frame, and only what changed in it is drawn again.
 class Presenter {
 public:
-    void Invalidate() { _inWindow = _offScreen = std::nullopt; }
+    void Invalidate() {
+        _inWindow = _offScreen = std::nullopt;
+        _windowFrames.clear();
+        _pictureFrame.reset();
+    }
 
     void ShowIn(Platform::Window& window) {
         const Rect surface = ToRect(window.Surface());
-        if (std::exchange(_surface, surface) != surface) _inWindow.reset();
+        if (std::exchange(_surface, surface) != surface) {
+            _inWindow.reset();
+            _windowFrames.clear();
+        }
         const std::uint64_t fingerprint = recorder.Fingerprint();
         if (fingerprint == _inWindow) return;
         const bool complete = PrepareTextures();
         _framesWaited = complete ? 0 : _framesWaited + 1;
         if (!complete && _framesWaited <= LongestWaitForTextures) return;
 
+        // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
+        const Rect area = ToRect(window.Viewport());
+        const bool kept = area.Size() == Vec2(Screen::Size());
+        const auto age = static_cast<std::size_t>(kept ? window.BackBufferAge() : 0);
+        const std::vector<Damage::Box> damage =
+            age > 0 && age <= _windowFrames.size()
+                ? Damage::Find(_windowFrames[age - 1], recorder.Pieces(), WholeScreen())
+                : std::vector{WholeScreen()};
+        if (damage.empty()) {
+            _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
+            return;
+        }
+
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
-        if (indirect) DrawOffScreen(Device::Undecoded::Skip);
+        if (indirect) UpdatePicture(Device::Undecoded::Skip);
         auto& device = PerRun<Device>();
-        const Rect area = ToRect(window.Viewport());
         device.SetTarget(nullptr);
-        if (area != surface) device.Clear(surface, Color::Black);
+        const bool whole = damage.front() == WholeScreen();
+        if (whole && area != surface) device.Clear(surface, Color::Black);
         if (indirect) {
             DrawList copy;
             copy.Begin(area, area.Size());
             copy.AddQuad(MakeQuad(area), _picture);
-            device.Draw(copy, area);
+            const std::vector<Rect> parts = Parts(damage, area);
+            device.Draw(copy, area, Device::Undecoded::Wait, whole ? std::span<const Rect>() : parts);
         } else {
-            DrawPasses(area, Device::Undecoded::Skip);
+            DrawPasses(area, Device::Undecoded::Skip, damage);
         }
-        window.Present();
+        const Vec2i origin(area.Min());
+        std::vector<Platform::PixelRect> changed;
+        if (!whole)
+            std::ranges::transform(damage, std::back_inserter(changed),
+                                   [&](auto& box) { return ToPixels(box, origin); });
+        window.Present(changed);
+
+        if (kept) {
+            _windowFrames.insert(_windowFrames.begin(), AsDrawn(Device::Undecoded::Skip));
+            if (_windowFrames.size() > KeptFrames) _windowFrames.pop_back();
+        }
         _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
     }
 
@@ -55,64 +94,150 @@ public:
         const std::uint64_t fingerprint = recorder.Fingerprint();
         if (fingerprint == _offScreen) return;
         const bool complete = PrepareTextures();
-        DrawOffScreen(Device::Undecoded::Skip);
-        if (complete) _offScreen = fingerprint;
+        UpdatePicture(Device::Undecoded::Skip);
+        _offScreen = complete ? std::optional(fingerprint) : std::nullopt;
     }
 
     const RenderTexture& Picture() {
         const std::uint64_t fingerprint = recorder.Fingerprint();
-        if (fingerprint != _offScreen) DrawOffScreen(Device::Undecoded::Wait);
+        if (fingerprint != _offScreen) UpdatePicture(Device::Undecoded::Wait);
         _offScreen = fingerprint;
         return *_picture;
     }
+
+    /// Draws every frame in full too, and logs an error where the two pictures differ.
+    void CheckDamage(bool checked) { _checked = checked; }
 
     FrameRecorder recorder;
     std::int64_t framesRasterized = 0;
     std::int64_t pixelsRasterized = 0;
 
 private:
+    /// Of the window's back buffers, as many as may be in turn.
+    static constexpr std::size_t KeptFrames = 3;
+
     /// Answers whether all are decoded.
     bool PrepareTextures() const {
         bool ready = true;
         for (const auto& pass : recorder.Passes()) {
             for (const auto& batch : pass.list.Batches()) {
                 if (batch.material) batch.material->Prepare();
-                ready &= (!batch.texture || batch.texture->IsReady()) && (!batch.material || batch.material->IsReady());
+                ready &= IsReady(batch);
             }
         }
         return ready;
     }
 
-    void DrawOffScreen(Device::Undecoded undecoded) {
-        if (!_picture || _picture->Size() != Screen::Size()) {
-            _picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
-        }
-        _offScreen.reset();
-        PerRun<Device>().SetTarget(_picture.get(), recorder.UsesStencil());
-        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded);
+    static bool IsReady(const DrawList::Batch& batch) {
+        return (!batch.texture || batch.texture->IsReady()) && (!batch.material || batch.material->IsReady());
     }
 
-    void DrawPasses(Rect screen, Device::Undecoded undecoded) {
+    /// The frame's pieces as a picture holds them once drawn: a piece whose picture was left out because it wasn't
+    /// decoded yet matches nothing, so that it is drawn once it is.
+    std::vector<Damage::Piece> AsDrawn(Device::Undecoded undecoded) const {
+        const std::span<const Damage::Piece> pieces = recorder.Pieces();
+        std::vector<Damage::Piece> drawn(pieces.begin(), pieces.end());
+        if (undecoded == Device::Undecoded::Wait) return drawn;
+        const auto passes = recorder.Passes();
+        const auto sources = recorder.Sources();
+        for (std::size_t index = 0; index < drawn.size(); ++index) {
+            const FrameRecorder::Source source = sources[index];
+            if (source.batch == FrameRecorder::Source::None) continue;
+            if (!IsReady(passes[source.pass].list.Batches()[source.batch])) drawn[index].fingerprint = Unshown;
+        }
+        return drawn;
+    }
+
+    /// Brings the picture up to the recorded frame.
+    void UpdatePicture(Device::Undecoded undecoded) {
+        if (!_picture || _picture->Size() != Screen::Size()) {
+            _picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
+            _pictureFrame.reset();
+        }
+        const std::vector<Damage::Box> damage =
+            _pictureFrame ? Damage::Find(*_pictureFrame, recorder.Pieces(), WholeScreen()) : std::vector{WholeScreen()};
+        _offScreen.reset();
+        if (!damage.empty()) {
+            PerRun<Device>().SetTarget(_picture.get(), recorder.UsesStencil());
+            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, damage);
+        }
+        _pictureFrame = AsDrawn(undecoded);
+        if (_checked) Check(undecoded);
+    }
+
+    /// The boxes in the pixels of a target whose `area` shows the logical screen.
+    static std::vector<Rect> Parts(std::span<const Damage::Box> damage, Rect area) {
+        const Vec2 scale = area.Size() / Vec2(Screen::Size());
+        std::vector<Rect> parts;
+        for (const Damage::Box& box : damage) {
+            parts.push_back(Rect::Between(glm::floor(area.Min() + Vec2(box.min) * scale),
+                                          glm::ceil(area.Min() + Vec2(box.max) * scale)));
+        }
+        return parts;
+    }
+
+    void DrawPasses(Rect screen, Device::Undecoded undecoded, std::span<const Damage::Box> damage) {
         auto& device = PerRun<Device>();
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
-        if (!recorder.CoversScreen()) device.Clear(screen, Color::Black);
+        const std::vector<Rect> parts = Parts(damage, screen);
+        if (!recorder.CoversScreen()) {
+            for (const Rect& part : parts) device.Clear(part, Color::Black);
+        }
+        std::vector<Rect> inPass;
         for (const auto& pass : recorder.Passes()) {
             const Rect area = Rect::Between(screen.Min() + glm::round(pass.area.Min() * scale),
                                             screen.Min() + glm::round(pass.area.Max() * scale));
+            inPass.clear();
+            for (const Rect& part : parts) {
+                const Rect cut = Rect::Between(glm::max(part.Min(), area.Min()), glm::min(part.Max(), area.Max()));
+                if (cut.width > 0 && cut.height > 0) inPass.push_back(cut);
+            }
+            if (inPass.empty()) continue;
             const bool covered = pass.list.CoversView();
             if (covered ? !device.CanDraw(pass.list.Batches().front(), undecoded) : pass.clear.has_value()) {
-                device.Clear(area, pass.clear.value_or(Color::Black));
+                for (const Rect& part : inPass) device.Clear(part, pass.clear.value_or(Color::Black));
             }
-            device.Draw(pass.list, area, undecoded);
+            device.Draw(pass.list, area, undecoded, inPass);
         }
         ++framesRasterized;
-        pixelsRasterized += static_cast<std::int64_t>(Screen::Size().x) * Screen::Size().y;
+        pixelsRasterized += Damage::AreaOf(damage);
     }
+
+    /// Compares the picture with the frame drawn in full.
+    void Check(Device::Undecoded undecoded) {
+        auto& device = PerRun<Device>();
+        if (!_reference || _reference->Size() != Screen::Size()) {
+            _reference = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
+        }
+        const std::int64_t frames = framesRasterized, pixels = pixelsRasterized;
+        device.SetTarget(_reference.get(), recorder.UsesStencil());
+        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()});
+        framesRasterized = frames, pixelsRasterized = pixels;
+        const Pixels drawn = device.Read(*_picture, {0, 0}, Screen::Size());
+        const Pixels whole = device.Read(*_reference, {0, 0}, Screen::Size());
+        Damage::Box wrong;
+        for (int y = 0; y < Screen::Size().y; ++y) {
+            for (int x = 0; x < Screen::Size().x; ++x) {
+                if (drawn.At(x, y) != whole.At(x, y)) wrong = wrong.Union({{x, y}, {x + 1, y + 1}});
+            }
+        }
+        if (!wrong.IsEmpty()) {
+            Log::Error("Drawing only what changed missed the pixels from {},{} to {},{} in frame {}", wrong.min.x,
+                       wrong.min.y, wrong.max.x, wrong.max.y, framesRasterized);
+            _pictureFrame.reset();
+        }
+    }
+
+    static constexpr std::uint64_t Unshown = 0x5A17ED;
 
     std::optional<std::uint64_t> _inWindow, _offScreen;  ///< The fingerprints of the frames that they hold.
     Rect _surface;
     int _framesWaited = 0;
-    Asset<RenderTexture> _picture;
+    Asset<RenderTexture> _picture, _reference;
+    /// The pieces of what the window's back buffers hold, from the last present back.
+    std::vector<std::vector<Damage::Piece>> _windowFrames;
+    std::optional<std::vector<Damage::Piece>> _pictureFrame;
+    bool _checked = false;
 };
 
 }  // namespace
@@ -138,6 +263,8 @@ Pixels ReadScreen(Rect part) {
     for (Color32& pixel : pixels.All()) pixel.a = 255;
     return pixels;
 }
+
+void CheckDamage(bool checked) { PerRun<Presenter>().CheckDamage(checked); }
 
 void Rasterize() {
     PerRun<Presenter>().DrawAsShown();

@@ -23,6 +23,10 @@ Pixels ReadScreen(Rect part);
 /// waits for it: a picture that is still being decoded is left out. For measuring; `Invalidate` first has it redrawn.
 void Rasterize();
 
+/// From now on each frame drawn off screen is also drawn in full, and an error is logged where the two differ: for
+/// tests of drawing only what changed.
+void CheckDamage(bool checked);
+
 /// Shows a mesh in this frame only, sorted by the z of `toWorld` in the default sorting layer.
 void DrawMesh(const Mesh& mesh, const Mat4& toWorld, Asset<Material> material, std::string layer = "Default");
 
