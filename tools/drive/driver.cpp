@@ -120,7 +120,13 @@ struct Driver::State {
 
 Driver::Driver() : Driver(Options()) {}
 
-Driver::Driver(const Options& options) : _state(std::make_unique<State>(options)) { BeginRun(); }
+Driver::Driver(const Options& options) : _state(std::make_unique<State>(options)) {
+    // The software rasterizer takes fixed-point shortcuts in a tile by what else lies in it, so the same pixel drawn
+    // in other company may come out a level apart, or take a neighbouring texel of a picture shown small. Without
+    // them the two ways of drawing a frame must agree exactly. Only a context made from now on reads this.
+    if (options.checkDamage) setenv("LP_PERF", "no_rast_linear,no_linear", 0);
+    BeginRun();
+}
 
 Driver::~Driver() = default;
 
@@ -171,6 +177,7 @@ void Driver::RunFrames(int count) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     State& state = *_state;
+    if (state.options.checkDamage) Graphics::CheckDamage(true);
     for (int frame = 0; frame < count; ++frame) {
         float seconds = Time::FrameSeconds;
         if (state.options.realTime) {
@@ -184,7 +191,7 @@ void Driver::RunFrames(int count) {
             state.measured->work.push_back(secondsSince(start));
             Graphics::Invalidate();
         }
-        if (state.measured || state.options.realTime) Graphics::Rasterize();
+        if (state.measured || state.options.realTime || state.options.checkDamage) Graphics::Rasterize();
         if (state.measured) state.measured->withRasterizing.push_back(secondsSince(start));
         CheckLog();
         if (state.frameWatcher) state.frameWatcher();

@@ -58,6 +58,9 @@ public:
         /// missed when it is late, and is rasterized when it differs from the last; the workers run beside the frames.
         /// Times are then seconds of real time, and a run no longer repeats exactly.
         bool realTime = false;
+        /// Each frame is rasterized, drawing only what changed, and compared with the same frame drawn in full; where
+        /// they differ, an error is logged.
+        bool checkDamage = false;
     };
 
     /// What measured frames took, in seconds of real time.

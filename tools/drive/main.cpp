@@ -35,6 +35,7 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
   --jobs N          play this many games at once (one for each core)
   --games N         of the bench's long run, whose memory is compared with that after a tenth of them (200)
   --verbose         print the app's log and each clip that it starts
+  --check-damage    rasterize every frame, drawing only what changed, and fail where the whole frame differs
 
 )";
 
@@ -69,6 +70,9 @@ Arguments Parse(const std::vector<std::string>& line) {
             arguments.jobs = std::stoul(value());
         } else if (word == "--games") {
             arguments.longRunGames = std::stoi(value());
+        } else if (word == "--check-damage") {
+            arguments.driver.checkDamage = true;
+            arguments.options.push_back(word);
         } else if (word == "--verbose") {
             arguments.driver.verbose = true;
             arguments.options.push_back(word);

@@ -137,8 +137,9 @@ void FrameRecorder::ListPieces() {
         const Vec2 scale = pass.area.Size() / view.Size();
         for (const DrawList::Piece& piece : list.Pieces()) {
             const bool isStep = piece.batch == DrawList::Piece::NoBatch;
+            // The same shape in another pass may be somewhere else on the screen.
             Fingerprinter hash;
-            hash.Add(piece.shape, isStep ? std::uint64_t{0} : batches[piece.batch]);
+            hash.Add(start.Value(), piece.shape, isStep ? std::uint64_t{0} : batches[piece.batch]);
             const Rect shown = Rect::Between(pass.area.Min() + (piece.bounds.Min() - view.Min()) * scale,
                                              pass.area.Min() + (piece.bounds.Max() - view.Min()) * scale);
             add(Damage::Box::Around(shown).Intersection(area), hash.Value(), {.pass = index, .batch = piece.batch});

@@ -60,6 +60,8 @@ public:
             return;
         }
 
+        // Known before drawing: a picture that is decoded meanwhile may have been left out.
+        std::vector<Damage::Piece> drawn = AsDrawn(Device::Undecoded::Skip);
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
         if (indirect) UpdatePicture(Device::Undecoded::Skip);
@@ -84,7 +86,7 @@ public:
         window.Present(changed);
 
         if (kept) {
-            _windowFrames.insert(_windowFrames.begin(), AsDrawn(Device::Undecoded::Skip));
+            _windowFrames.insert(_windowFrames.begin(), std::move(drawn));
             if (_windowFrames.size() > KeptFrames) _windowFrames.pop_back();
         }
         _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
@@ -157,12 +159,16 @@ private:
         const std::vector<Damage::Box> damage =
             _pictureFrame ? Damage::Find(*_pictureFrame, recorder.Pieces(), WholeScreen()) : std::vector{WholeScreen()};
         _offScreen.reset();
+        std::vector<Damage::Piece> drawn = AsDrawn(undecoded);
+        const bool whole =
+            std::ranges::equal(drawn, recorder.Pieces(), {}, &Damage::Piece::fingerprint, &Damage::Piece::fingerprint);
         if (!damage.empty()) {
             PerRun<Device>().SetTarget(_picture.get(), recorder.UsesStencil());
             DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, damage);
         }
-        _pictureFrame = AsDrawn(undecoded);
-        if (_checked) Check(undecoded);
+        _pictureFrame = std::move(drawn);
+        // A picture left out may be decoded by the time the frame is drawn again in full.
+        if (_checked && whole) Check(undecoded);
     }
 
     /// The boxes in the pixels of a target whose `area` shows the logical screen.
