@@ -36,6 +36,7 @@ void UseDesktopServices() {
         if (!Platform::OpenUrl(url)) Log::Warning("Can't open {}", url);
     };
     device.loadSecretKey = LoadSecretKey;
+    device.now = [] { return std::chrono::system_clock::now(); };
     device.notificationsAllowed = Platform::HasNotificationService;
     device.showNotification = [logIt = device.showNotification](const NotificationChannel& channel,
                                                                 const Notification& notification) {

@@ -92,6 +92,12 @@ bool IsBetween(Vec2 a, Vec2 b, Vec2 c) {
     return glm::dot(toEnd, toPoint) > 0 && glm::dot(toEnd, toEnd) >= glm::dot(toPoint, toPoint);
 }
 
+LineEquation GetCoefficientsOfLineEquation(Vec2 p0, Vec2 p1) {
+    if (p0.x == p1.x) throw ArgumentError("Line equation doesn't exist!");
+    const float slope = (p1.y - p0.y) / (p1.x - p0.x);
+    return {slope, p0.y - slope * p0.x};
+}
+
 }  // namespace VectorExtension
 
 namespace QuaternionExtension {

@@ -36,6 +36,15 @@ bool IsOrthogonal(Vec2 v1, Vec2 v2);
 /// Whether `c` lies ahead of `a` towards `b`, and no farther away than `b`.
 bool IsBetween(Vec2 a, Vec2 b, Vec2 c);
 
+/// The line y = slope x + intercept.
+struct LineEquation {
+    float slope = 0;
+    float intercept = 0;
+};
+/// Of the line through both points. Throws `ArgumentError` for two points one above the other, whose line has no
+/// slope.
+LineEquation GetCoefficientsOfLineEquation(Vec2 p0, Vec2 p1);
+
 inline Vec3 AddX(Vec3 vector, float value) { return {vector.x + value, vector.y, vector.z}; }
 inline Vec3 AddY(Vec3 vector, float value) { return {vector.x, vector.y + value, vector.z}; }
 inline Vec3 SetX(Vec3 vector, float newValue) { return {newValue, vector.y, vector.z}; }

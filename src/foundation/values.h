@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,19 @@ private:
 
 template <class T>
 const Maybe<T> Maybe<T>::None{};
+
+}  // namespace Morwick
+
+/// That of the value; all ones for `None`.
+template <class T>
+requires requires(const T& value) { std::hash<T>{}(value); }
+struct std::hash<Morwick::Maybe<T>> {
+    std::size_t operator()(const Morwick::Maybe<T>& maybe) const {
+        return maybe.HasValue() ? std::hash<T>{}(maybe.Value()) : static_cast<std::size_t>(-1);
+    }
+};
+
+namespace Morwick {
 
 /// A box in which an asynchronous load leaves its result. Copies share the one value, so pass it by value.
 template <class T>

@@ -1,5 +1,6 @@
 #include <array>
 #include <set>
+#include <unordered_set>
 
 #include "foundation/enum_utilities.h"
 #include "foundation/key_value.h"
@@ -25,6 +26,14 @@ TEST_F(CollectionsTest, MaybeTellsAZeroFromNothingAndRefusesAnEmptyPointer) {
     const auto text = [](int number) { return std::to_string(number); };
     EXPECT_EQ(Maybe(4).Select(text).Value(), "4");
     EXPECT_FALSE(Maybe<int>::None.Select(text).HasValue());
+}
+
+TEST_F(CollectionsTest, AMaybeHashesAsItsValueAndNoneAsMinusOne) {
+    using Name = Maybe<std::string>;
+    EXPECT_EQ(std::hash<Name>{}(Name::None), static_cast<std::size_t>(-1));
+    EXPECT_EQ(std::hash<Name>{}(Name("ink")), std::hash<std::string>{}("ink"));
+    const std::unordered_set<Name> names{Name::None, Name("ink"), Name("ink"), Name::None, Name("sky")};
+    EXPECT_EQ(names.size(), 3U);
 }
 
 TEST_F(CollectionsTest, BoxesShareKeepOrGiveUpTheirValue) {

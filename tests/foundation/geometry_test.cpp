@@ -41,6 +41,23 @@ TEST_F(GeometryTest, SegmentsCrossOnlyBetweenTheirEnds) {
     EXPECT_FALSE(IsParallel({1, 0}, {1, 0.001F}));
 }
 
+TEST_F(GeometryTest, TheLineThroughTwoPointsHasAnEquationUnlessItIsUpright) {
+    const std::vector<std::tuple<Vec2, Vec2, float, float>> lines{
+        {{0, 1}, {2, 5}, 2, 1}, {{3, -1}, {1, 0}, -0.5F, 0.5F}, {{-4, 3}, {6, 3}, 0, 3}};
+    for (const auto& [p0, p1, slope, intercept] : lines) {
+        const LineEquation line = GetCoefficientsOfLineEquation(p0, p1);
+        EXPECT_FLOAT_EQ(line.slope, slope);
+        EXPECT_FLOAT_EQ(line.intercept, intercept);
+    }
+    for (const Vec2 p1 : {Vec2(2, 7), Vec2(2, 0)}) {
+        EXPECT_THAT(
+            [&] {
+                GetCoefficientsOfLineEquation({2, 0}, p1);
+            },
+            testing::ThrowsMessage<ArgumentError>("Line equation doesn't exist!"));
+    }
+}
+
 TEST_F(GeometryTest, SlerpStaysANumberWhenItsResultIsFedBack) {
     const auto turn = [](float degrees) {
         return Quat(std::cos(glm::radians(degrees / 2)), 0, 0, std::sin(glm::radians(degrees / 2)));

@@ -14,6 +14,7 @@ namespace Morwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Blocker final : ImageTouchSwitcher {
     void AddListener() override {}
@@ -142,6 +143,9 @@ TEST_F(WidgetToolsTest, TextsShowTranslationsAndProgress) {
     auto& text = At("Text").Get<LocalizationText>();
     text.SetText("Numbers/3");
     EXPECT_EQ(text.Text(), "three");
+    text.SetText("שלום 12");
+    EXPECT_EQ(text.Text(), "12 םולש");
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("שלום 12")));
 
     auto& download = At("Bar").Get<Download>();
     for (const auto& [value, shown] : {std::pair{NAN, "0%"}, {1.0F, "100%"}, {0.999F, "99%"}}) {

@@ -6,6 +6,7 @@
 #include "runtime/graphics/graphics.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/localization.h"
+#include "runtime/text/direction.h"
 #include "runtime/ui/canvas.h"
 #include "support/scene_test.h"
 
@@ -120,6 +121,23 @@ TEST_F(LabelTest, HasTheSameSizeInTheWorldAsOnACanvas) {
     RunFrames();
     EXPECT_GT(onCanvas, 300);
     EXPECT_NEAR(countInk(), onCanvas, 5);
+}
+
+TEST_F(LabelTest, RightToLeftTextIsPutInTheOrderItIsShownIn) {
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"Hello, world", "Hello, world"},
+        {"שלום", "םולש"},
+        {"abc שלום def", "abc םולש def"},
+        {"שלום abc", "abc םולש"},
+        {"abc שלום 123", "abc 123 םולש"},
+        {"ש 1.5", "1.5 ש"},
+        {"ש 50%", "50% ש"},
+        {"(שלום)", "(םולש)"},
+        {"\u05D0\u05B8\u05D1", "\u05D1\u05D0\u05B8"},  // The point stays on its letter.
+        {"שלום\nabc (x)", "םולש\nabc (x)"},
+        {"مرحبا ١٢", "١٢ ابحرم"},
+    };
+    for (const auto& [logical, shown] : texts) EXPECT_EQ(InDisplayOrder(logical), shown) << logical;
 }
 
 TEST_F(LabelTest, FollowsTheLanguageWhichIsKeptAcrossRuns) {

@@ -73,6 +73,23 @@ TEST_F(MailForm, ImpatientPressesSendWhatWasValidOnceAndOnlyTheAnswerHidesTheFor
     EXPECT_TRUE(MoreAppsPrefs::MailShowed());
 }
 
+TEST_F(MailForm, ItsNotSentPopUpClosesByItselfAWhileAfterEachOpening) {
+    Server().Fail(DevServer::Probe);
+    Fill("Ann", "ann@example.org", "ann@example.org");
+    const auto isOpen = [] { return At("Not Sent").LocalScale().x == 1; };
+    TapWhenReady("Submit");
+    WaitUntil("the pop-up to open", isOpen);
+    Wait(3);
+    TapWhenReady("Understood");
+    TapWhenReady("Submit");
+    WaitUntil("the pop-up to open again", isOpen);
+    Wait(5);
+    EXPECT_TRUE(isOpen()) << "The first opening's time ended with it";
+    Wait(1.5F);
+    EXPECT_EQ(At("Not Sent").LocalScale().x, 0);
+    EXPECT_EQ(TextOf("Address"), "ann@example.org");
+}
+
 TEST_F(MailForm, OfflineOrRefusedItSaysSoKeepsItsTextsAndCanBeSentAgain) {
     Fill("Ann", "ann@example.org", "ann@example.org");
     const auto submitInVain = [this] {

@@ -94,9 +94,15 @@ TEST_F(MenuWidgetsTest, AFiniteSwipeListStopsAtBothEnds) {
 }
 
 TEST_F(MenuWidgetsTest, SwipeListsOfOtherShapesStartInOrder) {
-    LoadSwipeList(4);
-    EXPECT_THAT(ShownContents(), testing::AnyOf(ElementsAre(8, 9, 0, 1), ElementsAre(7, 8, 9, 0)));
-    EXPECT_NEAR(At("Box 1").LocalPosition().x, 0, 0.1);
+    // With an even count too, the box in the centre shows the centred content.
+    LoadSwipeList(4, R"("centeredContentID": 3,)");
+    EXPECT_THAT(ShownContents(), ElementsAre(1, 2, 3, 4));
+    EXPECT_NEAR(At("Box 2").LocalPosition().x, 0, 0.1);
+    EXPECT_NEAR(At("Box 2").LocalScale().x, 1.32, 0.001);
+    for (int notch = 0; notch < 2; ++notch) TurnWheel({960, 540}, -1);
+    RunFor(1);
+    EXPECT_THAT(ShownContents(), ElementsAre(0, 1, 2, 3));
+    EXPECT_NEAR(At("Box 0").LocalPosition().x, 0, 0.1);
 
     LoadSwipeList(3, "", "VerticalMenuComponent");
     EXPECT_THAT(ShownContents(1), ElementsAre(1, 0, 9));

@@ -9,7 +9,6 @@
 #include "runtime/text/label.h"
 #include "runtime/ui/image.h"
 #include "shell/audio/ui_sounds.h"
-#include "shell/game_links.h"
 #include "shell/menu/category.h"
 #include "shell/parents/languages.h"
 #include "shell/parents/parental_gate.h"
@@ -159,7 +158,7 @@ TEST_F(ParentsTest, ASkillBarShowsTheStoredShareOfItsGames) {
     }
 }
 
-TEST_F(ParentsTest, TheZonesBarsCountTheCatalogsGames) {
+TEST_F(ParentsTest, ABarWithoutAGameCountCountsTheCatalogsGames) {
     for (const auto& category : EnumTableOf<CategoryType>().entries) {
         Content::Define("games/" + category.name, "asset", Data::FromJson(R"({"type": "GameDataCollection", "_games": [
             "Shared", {"type": "GameListData", "_skills": {"type": "SkillListContainer", "_skills": ["Reading"]}}]})"));
@@ -169,9 +168,29 @@ TEST_F(ParentsTest, TheZonesBarsCountTheCatalogsGames) {
     SkillPrefs::SetSkill(StatisticSkillType::Reading, 2);
     SkillPrefs::SetSkill(StatisticSkillType::Drawing, 1);
     Start("ParentalZone");
-    EXPECT_EQ(TextOf("Reading/Percent"), "25%");
-    EXPECT_EQ(TextOf("Drawing/Percent"), "100%");
-    EXPECT_EQ(TextOf("Counting/Percent"), "0%");
+
+    std::string bars;
+    for (const char* skill : {"Reading", "Drawing", "Counting"}) {
+        bars += fmt::format(R"({}{{"name": "{}", "children": [{{"name": "Fill", "components": ["Image"]}}],
+            "components": ["Label", {{"SkillProgressShower": {{"_skillType": "{}", "_progressSolid": "Fill",
+                                                               "_bus": ".", "_progressText": "."}}}}]}})",
+                            bars.empty() ? "" : ",", skill, skill);
+    }
+    Scenes::Load("scenes/Test", Data::FromJson(R"({"objects": [)" + bars + "]}"));
+    EXPECT_EQ(TextOf("Reading"), "25%");
+    EXPECT_EQ(TextOf("Drawing"), "100%");
+    EXPECT_EQ(TextOf("Counting"), "0%");
+}
+
+TEST_F(ParentsTest, OneGameOfASkillShowsOnItsBarInTheZone) {
+    const std::vector<std::string> bars{"Reading", "Writing", "Listening", "Drawing", "Patterning", "Counting"};
+    for (const std::string& bar : bars) SkillPrefs::IncrementSkill(ParseEnum<StatisticSkillType>(bar).value());
+    Start("ParentalZone");
+    for (const std::string& bar : bars) {
+        EXPECT_NE(TextOf(bar + "/Percent"), "0%") << bar;
+        // No more than twenty games fill a bar.
+        EXPECT_GE(At(bar + "/Track/Fill").Get<Image>().FillAmount(), 1.0F / 20) << bar;
+    }
 }
 
 TEST_F(ParentsTest, AGameThatWasWonBringsTheRatePromptAndShowsOnItsSkillsBars) {
@@ -186,8 +205,8 @@ TEST_F(ParentsTest, AGameThatWasWonBringsTheRatePromptAndShowsOnItsSkillsBars) {
     PassGate();
     WaitForScene("ParentalZone");
 
-    const float share = 1.0F / static_cast<float>(GameLinks::CountGamesFor(StatisticSkillType::Counting));
-    EXPECT_FLOAT_EQ(At("Counting/Track/Fill").Get<Image>().FillAmount(), share);
+    EXPECT_EQ(SkillPrefs::GetSkill(StatisticSkillType::Counting), 1);
+    EXPECT_GE(At("Counting/Track/Fill").Get<Image>().FillAmount(), 1.0F / 20);
     EXPECT_NE(TextOf("Counting/Percent"), "0%");
     EXPECT_EQ(TextOf("Writing/Percent"), "0%");
 }

@@ -8,6 +8,7 @@
 #include "shell/scenes/scene_info.h"
 #include "shell/scenes/scene_tasks.h"
 #include "shell/signals.h"
+#include "storage/session_state.h"
 #include "support/pointer_test.h"
 
 namespace Morwick {
@@ -137,6 +138,16 @@ TEST_F(SceneLoaderTest, ReloadKeepsTheHistoryAndBackToggles) {
         Loader().LoadPreviousScene();
         EXPECT_EQ(Settle(), expected);
     }
+}
+
+TEST_F(SceneLoaderTest, TheSceneLeftIsStoredOnlyWhenItChanges) {
+    const auto stored = [] { return std::any_cast<std::string>(SessionState::Find("last_scene")); };
+    SceneSessionState::SetPreviousScene("MainMenu");
+    const std::string* first = stored();
+    SceneSessionState::SetPreviousScene("MainMenu");
+    EXPECT_EQ(stored(), first) << "The same name is not written again";
+    SceneSessionState::SetPreviousScene("Submenu");
+    EXPECT_EQ(SceneSessionState::GetPreviousSceneType(), SceneType::Submenu);
 }
 
 TEST_F(SceneLoaderTest, APresetIsAwaitedOnlyByItsGroupAndNotAskedForItsArgument) {

@@ -1,10 +1,13 @@
 #include "foundation/ui/adapters.h"
 
 #include "runtime/services/localization.h"
+#include "runtime/text/direction.h"
 
 namespace Morwick {
 
-void LocalizationText::SetText(const std::string& term) { _text->SetText(Localization::Translate(term)); }
+void LocalizationText::SetText(const std::string& term) {
+    _text->SetText(InDisplayOrder(Localization::Translate(term)));
+}
 
 void Activator::Describe(Type<Activator>& type) {
     type.Method("Activate", &Activator::Activate).Method("Deactivate", &Activator::Deactivate);

@@ -87,7 +87,7 @@ public:
     void SetTexture(Asset<Texture> texture) override { Wrapped().SetTexture(std::move(texture)); }
 };
 
-/// Takes terms, and shows their translations in another text.
+/// Takes terms, and shows their translations in another text, right-to-left words in the order that it shows them in.
 class LocalizationText final : public Component, public IText {
 public:
     static void Describe(Type<LocalizationText>& type) { type.Field("_text", &LocalizationText::_text); }

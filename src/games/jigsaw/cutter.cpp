@@ -5,6 +5,7 @@
 #include "games/jigsaw/texture_utility.h"
 #include "runtime/core/random.h"
 #include "runtime/graphics/texture.h"
+#include "runtime/services/device.h"
 
 namespace Morwick::Jigsaw {
 namespace {
@@ -13,6 +14,12 @@ constexpr int MinCells = 2;
 constexpr int MaxCells = 35;
 
 int TabOrBlank() { return Random::Range(-1, 1) * 2 + 1; }
+
+/// Of the moment's second, which is the same in every time zone.
+int MillisecondNow() {
+    const auto sinceEpoch = DeviceServices::Current().now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
+}
 
 /// Darkens the pixels that have a transparent one, or the outside, `reach` pixels away.
 void ShadeEdges(Pixels& piece, int reach) {
@@ -70,6 +77,8 @@ void PuzzleGenerator_Runtime::SetPuzzleComplexity(int rows, int columns) {
 void PuzzleGenerator_Runtime::CreatePuzzleFromImage(const Asset<Texture>& picture) {
     try {
         const Pixels image = ReadScaled(picture);
+        // So the pattern depends on nothing but the moment of the cut and the grid.
+        Random::Seed(MillisecondNow());
         ClampSettings();
         GenerateElements(image);
         if (_generateBackground) CreateBoard(image.Size());

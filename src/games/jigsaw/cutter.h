@@ -17,7 +17,8 @@ public:
 
     /// The cut clamps each to 2..35.
     void SetPuzzleComplexity(int rows, int columns);
-    /// Leaves the pieces of an earlier cut alone. A failure is a warning, and the pieces made so far stay.
+    /// Leaves the pieces of an earlier cut alone. A failure is a warning, and the pieces made so far stay. The tabs are
+    /// drawn from the app's generator, seeded anew from the millisecond of the system's clock.
     void CreatePuzzleFromImage(const Asset<Texture>& picture);
     void DestroyPieces();
 

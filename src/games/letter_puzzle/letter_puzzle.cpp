@@ -72,8 +72,10 @@ void DraggableItemsInstantiater::OnEnabled() {
 void DraggableItemsInstantiater::OnPrepared() {
     const auto& pictures = _storage->DraggableObjects();
     if (_positions.size() <= pictures.size()) {
-        return Log::Error("{} has {} places for a letter and {} pictures", Object().Path(), _positions.size(),
-                          pictures.size());
+        Log::Error("{} has {} places for a letter and {} pictures", Object().Path(), _positions.size(),
+                   pictures.size());
+        // Or the next finished speech would find no picture left, and end the game as won.
+        return SetEnabled(false);
     }
     _pictures = EnumerableExtensions::ToQueue(pictures);
     MakeNextItem();

@@ -1,5 +1,8 @@
 #include "games/matching/round_assets.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/notifiers.h"
 #include "foundation/utility.h"
 #include "games/framework/signals.h"
@@ -71,12 +74,26 @@ void MatchingAppearingAsset::Describe(Type<MatchingAppearingAsset>& type) {
 }
 
 void MatchingAppearingAsset::ReplaceRound() {
-    const auto leaving = std::exchange(_registered, {});
+    // An item that lies in a slot may have gone with it already.
+    std::vector<Handle<SceneObject>> leaving;
+    std::ranges::copy_if(std::exchange(_registered, {}), std::back_inserter(leaving),
+                         [](const Handle<SceneObject>& object) { return static_cast<bool>(object); });
+    const auto buildNext = [self = Handle(this)] {
+        if (self) Utility::Timeout(*self, self->_newLevelDelay, [self] { self->Instantiate(); });
+    };
+    if (leaving.empty()) return buildNext();
     for (const auto& object : leaving) {
-        object->Get<IAppearing>().Disappear([self = Handle(this), object, isLast = object == leaving.back()] {
-            object->Destroy();
-            if (isLast && self) Utility::Timeout(*self, self->_newLevelDelay, [self] { self->Instantiate(); });
-        });
+        const bool isLast = object == leaving.back();
+        const auto leave = [object, isLast, buildNext] {
+            if (object) object->Destroy();
+            if (isLast) buildNext();
+        };
+        // One that can't shrink away goes at once.
+        if (auto* appearing = object->Find<IAppearing>()) {
+            appearing->Disappear(leave);
+        } else {
+            leave();
+        }
     }
 }
 

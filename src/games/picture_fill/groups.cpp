@@ -107,6 +107,12 @@ Clips NumberPuzzleItemGroup::ClosingSounds() const {
     return sounds;
 }
 
+Clips MathPuzzleItemGroup::ClosingSounds() const {
+    if (TargetSound) return {TargetSound};
+    Log::Warning("{} has no target sound to close with", Object().Path());
+    return _sounds;
+}
+
 Step CustomGridLayout::Arrange() {
     while (Object().ChildCount() == 0) co_await NextFrame();
     int child = 0;

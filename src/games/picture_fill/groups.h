@@ -74,13 +74,13 @@ private:
     Clips ClosingSounds() const override;
 };
 
-/// Closes with its target sound alone.
+/// Closes with its target sound alone. Without one it warns, and closes with its sounds as other groups do.
 class MathPuzzleItemGroup final : public CountingItemGroup {
 public:
     static void Describe(Type<MathPuzzleItemGroup>& type) { type.Base<CountingItemGroup>(); }
 
 private:
-    Clips ClosingSounds() const override { return {TargetSound}; }
+    Clips ClosingSounds() const override;
 };
 
 /// Spreads a group's slots over one or two rows, once it has any. More than ten stay where they are.

@@ -98,8 +98,11 @@ public:
         return AddListener(Liveness::Forever(), Erase(std::move(handler)));
     }
 
-    /// Takes on the listeners that `other` has now, for a raise that later ones must not hear.
-    void CopyListenersOf(const Event& other) { _listeners = other._listeners; }
+    /// Takes on the listeners and bound calls that `other` has now, for a raise that later ones must not hear.
+    void CopyListenersOf(const Event& other) {
+        boundCalls = other.boundCalls;
+        _listeners = other._listeners;
+    }
 
     void Raise(Args... args) const {
         if (!boundCalls.empty()) CallBound(FirstAsData(args...));

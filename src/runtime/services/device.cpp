@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "runtime/core/per_run.h"
+#include "runtime/core/time.h"
 
 namespace Morwick {
 
@@ -25,6 +26,10 @@ DeviceServices::DeviceServices()
       notificationsAllowed([] { return true; }),
       showNotification([](const NotificationChannel& /*channel*/, const Notification& notification) {
           Log::Message("Notification: {}: {}", notification.title, notification.text);
+      }),
+      now([] {
+          using namespace std::chrono;
+          return system_clock::time_point(duration_cast<system_clock::duration>(duration<double>(Time::UnscaledNow())));
       }) {}
 
 }  // namespace Morwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ struct DeviceServices {
 
     /// None on any other system.
     std::optional<int> androidApiLevel;
+
+    /// The system's clock. The stand-in counts from the epoch by the frame loop's unscaled time, so that a run on a
+    /// virtual clock tells the same times again.
+    std::function<std::chrono::system_clock::time_point()> now;
 };
 
 }  // namespace Morwick

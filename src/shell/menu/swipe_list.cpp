@@ -58,8 +58,6 @@ void BaseSwipeSimulation::OnCreated() {
         box._lastComponent = _menuComponents[(index + count - 1) % count];
         box._nextComponent = _menuComponents[(index + 1) % count];
     }
-    // An even number of boxes starts with none in the centre.
-    if (even) Release(false);
 }
 
 void BaseSwipeSimulation::OnUpdate() {
@@ -140,9 +138,9 @@ void BaseMenuComponent::OnStart() {
 }
 
 void BaseMenuComponent::InitialPosition() {
-    // With an even count the boxes stand half a unit off, on the side that keeps all of them inside the bounds.
-    const bool even = _list->_menuComponents.size() % 2 == 0;
-    const float place = static_cast<float>(_listBoxID - _list->CenterIndex()) + (even ? 0.5F : 0);
+    // The middle box, or the later of the two middle boxes of an even count, stands in the centre, as it shows the
+    // centred content. An even count so has one box more on the earlier side, which its bounds still hold.
+    const auto place = static_cast<float>(_listBoxID - _list->CenterIndex());
     Vec3 position{0};
     position[_axis] = _direction * place * _list->_unit[_axis];
     Object().SetLocalPosition(position);

@@ -8,6 +8,10 @@ namespace Morwick {
 void PopupScaler::Describe(Type<PopupScaler>& type) {
     type.Field("_popupTransform", &PopupScaler::_popupTransform)
         .Field("_duration", &PopupScaler::_duration)
+        .Field("OnOpening", &PopupScaler::OnOpening)
+        .Field("OnOpened", &PopupScaler::OnOpened)
+        .Field("OnClosing", &PopupScaler::OnClosing)
+        .Field("OnClosed", &PopupScaler::OnClosed)
         .Method("Open", &PopupScaler::Open)
         .Method("Close", &PopupScaler::Close);
 }

@@ -68,7 +68,9 @@ std::string GetPreviousScene() { return SessionState::Get(PreviousSceneKey, "");
 
 SceneType GetPreviousSceneType() { return SceneInfoFactory::GetInstance().GetSceneType(GetPreviousScene()); }
 
-void SetPreviousScene(const std::string& scene) { SessionState::Set(PreviousSceneKey, scene); }
+void SetPreviousScene(const std::string& scene) {
+    if (GetPreviousScene() != scene) SessionState::Set(PreviousSceneKey, scene);
+}
 
 }  // namespace SceneSessionState
 

@@ -74,6 +74,7 @@ SceneType GetCurrentSceneType();
 std::string GetPreviousScene();
 /// Throws before the first switch.
 SceneType GetPreviousSceneType();
+/// Writes only a change.
 void SetPreviousScene(const std::string& scene);
 
 }  // namespace SceneSessionState

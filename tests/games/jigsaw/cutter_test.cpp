@@ -1,7 +1,9 @@
 #include "games/jigsaw/cutter.h"
 
+#include "runtime/core/random.h"
 #include "runtime/graphics/texture.h"
 #include "runtime/scene/content.h"
+#include "runtime/services/device.h"
 #include "support/scene_test.h"
 
 namespace Morwick::Jigsaw {
@@ -69,6 +71,26 @@ TEST_F(CutterTest, ClampsTheGridAndRoundsAScaledSizeToEven) {
     cutter.CreatePuzzleFromImage(Picture({700, 301}));
     ASSERT_EQ(cutter.Grid().size(), 70U);
     EXPECT_EQ(cutter.Grid().front().texture->Size(), Vec2i(10, 75));
+}
+
+TEST_F(CutterTest, TheTabsFollowFromTheMillisecondOfTheCutAlone) {
+    using namespace std::chrono_literals;
+    auto& cutter = LoadCutter("");
+    cutter.SetPuzzleComplexity(4, 4);
+    const auto cutAt = [&](std::chrono::milliseconds sinceEpoch) {
+        DeviceServices::Current().now = [sinceEpoch] { return std::chrono::system_clock::time_point(sinceEpoch); };
+        Random::Range(0, 100);
+        cutter.DestroyPieces();
+        cutter.CreatePuzzleFromImage(Picture({800, 800}));
+        std::vector<int> tabs;
+        for (const PuzzleElement& element : cutter.Grid()) {
+            tabs.insert(tabs.end(), {element.shape.bottom, element.shape.right});
+        }
+        return tabs;
+    };
+    const std::vector<int> tabs = cutAt(1'767'000'000'123ms);
+    EXPECT_EQ(cutAt(1'767'000'004'123ms), tabs) << "Another second, the same millisecond";
+    EXPECT_NE(cutAt(1'767'000'000'124ms), tabs);
 }
 
 TEST_F(CutterTest, ACutThatCannotBeMadeIsOnlyAWarning) {

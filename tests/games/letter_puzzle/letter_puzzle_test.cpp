@@ -1,6 +1,7 @@
 #include "games/letter_puzzle/letter_puzzle.h"
 
 #include "drive/games.h"
+#include "games/framework/sound_queue.h"
 #include "games/letter_puzzle/drag_steps.h"
 #include "runtime/animation/animator.h"
 #include "runtime/scene/content.h"
@@ -114,6 +115,9 @@ TEST_F(LetterPuzzleTest, TooManyPicturesAreLoggedAndBackStillWorks) {
     AllowError("4 places for a letter and 4 pictures");
     Open();
     EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1U);
+    GameSoundsCollectionToPlay::PlaySoundList({AudioClip::Silent(0.5F)});
+    Wait(1);
+    EXPECT_FALSE(Drive::HasGameEnded()) << "A finished speech doesn't win the game";
     TapWhenReady("Controls/Back");
     WaitForScene("Submenu");
     EXPECT_FALSE(Drive::HasGameEnded());

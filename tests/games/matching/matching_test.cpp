@@ -115,6 +115,18 @@ TEST_F(MatchingTest, AnItemInTheHandWhenTheRoundEndsGoesWithIt) {
     EXPECT_EQ(wrongMoves, 0);
 }
 
+TEST_F(MatchingTest, ARoundWhoseLastObjectIsGoneAlreadyStillMakesWayForTheNext) {
+    Open("match-next-1-10");
+    // The spare item is the last of the objects that the round's end lets shrink away.
+    WithId<MatchingItem>("3").Object().Destroy();
+    const Handle firstSlot(WithId<ItemSlot>("0"));
+    for (const char* id : {"0", "1", "2"}) Drag(WithId<MatchingItem>(id), WithId<ItemSlot>(id));
+    Wait(4);
+    EXPECT_FALSE(firstSlot);
+    EXPECT_EQ(Scenes::FindAll<ItemSlot>().size(), 3U);
+    EXPECT_EQ(At("Items").ChildCount(), 4);
+}
+
 TEST_F(MatchingTest, ACapitalOffersItsSmallLetterAmongDistinctOthers) {
     Open("match-capital-q");
     EXPECT_EQ(At("Capital").Get<Label>().Text(), "Q");

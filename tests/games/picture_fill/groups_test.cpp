@@ -19,6 +19,7 @@ TEST_F(PuzzleGroupTest, AnEngineWithTheWrongNumberOfGroupsSwitchesItselfOff) {
 
 TEST_F(PuzzleGroupTest, AMathGroupClosesWithItsTargetAloneAndTheLastNameStays) {
     LoadObjects(R"([{"name": "Math", "components": ["MathPuzzleItemGroup"]},
+                    {"name": "Untargeted", "components": ["MathPuzzleItemGroup"]},
                     {"name": "Nameless", "components": ["PuzzleItemGroup"]},
                     {"name": "Name", "components": ["Label", {"SingleItemNameDisplayer": {"_prefixToName": "Six "}}]}])");
     std::vector<float> said;
@@ -35,6 +36,14 @@ TEST_F(PuzzleGroupTest, AMathGroupClosesWithItsTargetAloneAndTheLastNameStays) {
     EXPECT_THAT(said, ElementsAre(2));
     EXPECT_EQ(group.GetSoundsPlayingProlonging(), 3);
     EXPECT_EQ(At("Name").Get<Label>().Text(), "Six ducks");
+
+    // Not with a clip that isn't there.
+    said.clear();
+    auto& untargeted = At("Untargeted").Get<MathPuzzleItemGroup>();
+    untargeted.SetItems(nullptr, {}, {AudioClip::Silent(4)}, "hens", 0, PuzzleItemDisplayerType::DisplayItemsGradually);
+    EXPECT_FALSE(untargeted.ShowNextItem());
+    EXPECT_THAT(said, ElementsAre(4));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre("Untargeted has no target sound to close with"));
 }
 
 }  // namespace
