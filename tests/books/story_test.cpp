@@ -2,6 +2,8 @@
 #include "books/page_flipper.h"
 #include "books/signals.h"
 #include "games/framework/signals.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/template.h"
 #include "support/pointer_test.h"
@@ -236,6 +238,39 @@ TEST_F(StoryTest, AnEarlySwipeCancelsARhymesFirstPage) {
     EXPECT_THAT(_pagesRead, ElementsAre(1));
     EXPECT_FALSE(At("Text 0").Get<WordClick>().IsEnabled());
     EXPECT_TRUE(At("Text 1").Get<WordClick>().IsEnabled());
+}
+
+using BookPartsTest = SceneTest;
+
+TEST_F(BookPartsTest, ACanvasOnAnotherSortingLayerDrawsBehindOrInFrontOfTheRest) {
+    constexpr Color32 Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    Content::Define("square", std::make_shared<Sprite>(
+                                  std::make_shared<Texture>(Pixels({2, 2}, Color32{255, 255, 255, 255})), 1.0F));
+    // A red card over the whole screen, and a canvas with a blue page.
+    const auto shownWith = [this](std::string_view canvasLayer, std::string_view cardLayer) {
+        LoadObjects(fmt::format(R"([{{"name": "Camera", "components": ["Camera"]}},
+            {{"name": "Card", "scale": 20, "components": [
+                {{"SpriteRenderer": {{"sprite": "square", "color": "#FF0000", "sortingLayer": "{}"}}}}]}},
+            {{"name": "Book Canvas", "rect": {{}}, "components": ["Canvas",
+                {{"CanvasSortingLayerSetter": {{"_sortingLayer": "{}", "_canvas": "."}}}}], "children": [
+                {{"name": "Page", "rect": {{}}, "components": [{{"Image": {{"color": "#0000FF"}}}}]}}]}}])",
+                                cardLayer, canvasLayer));
+        RunFrames();
+        return Graphics::ReadScreen().At(960, 540);
+    };
+    struct Case {
+        std::string canvasLayer, cardLayer;
+        Color32 shown;
+    };
+    const std::vector<Case> cases{{"Background", "Default", Red},
+                                  {"Foreground", "Default", Blue},
+                                  {"Default", "Foreground", Red},
+                                  {"Top", "Foreground", Blue}};
+    for (const Case& one : cases) {
+        EXPECT_EQ(shownWith(one.canvasLayer, one.cardLayer), one.shown) << one.canvasLayer << " and " << one.cardLayer;
+    }
+    EXPECT_EQ(shownWith("Middle", "Foreground"), Red);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(::testing::HasSubstr("\"Middle\"")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "drive/games.h"
+#include "games/framework/game_loader.h"
 #include "games/framework/signals.h"
 #include "painting/coloring/questions.h"
 #include "painting/coloring/screenshot.h"
@@ -11,6 +12,8 @@
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite_renderer.h"
 #include "runtime/scene/content.h"
+#include "runtime/scene/template.h"
+#include "runtime/services/folders.h"
 #include "runtime/ui/image.h"
 #include "support/app_test.h"
 #include "support/colors.h"
@@ -21,9 +24,11 @@ namespace {
 
 using Colors::IsNear;
 using Colors::White;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::Not;
@@ -242,6 +247,53 @@ TEST_F(ColorPartsTest, AQuestionEndsAfterItsClipOrAtOnceWithoutOne) {
     EXPECT_EQ(ends, 1);
     RunFor(0.2F);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(ColorPartsTest, APageIconIsThePageWithoutTheBadgeOverIt) {
+    OpenContent();
+    Define("icon page", "asset", R"({"type": "BlankPageConfig", "UniqueId": "icon page", "Size": [400, 400]})");
+    SharedData<BaseGameData>::Data() = Content::Load<Tintora::PageConfig>("icon page");
+    // The page fills the height of the screen, as much as the icon takes.
+    LoadObjects(R"([{"name": "Page", "components": [{"CanvasController": {"DefaultBGColor": "#00FF00"}}]},
+        {"name": "Camera", "components": [{"Camera": {"size": 200, "fitReference": false}}]},
+        {"name": "Zone", "components": [{"ScreenShotPreparing": {"_canvasController": "Page", "_image": "Badge"}}]},
+        {"name": "Badge Canvas", "rect": {}, "components": [{"Canvas": {"space": "Overlay"}}], "children": [
+            {"name": "Badge", "rect": {"size": [200, 200]}, "components": [{"Image": {"color": "#0000FF"}}]}]}])");
+    RunFrames(2);
+    EXPECT_EQ(ScreenAt({960, 540}), Colors::Blue);
+
+    const std::string path = Folders::PersistentData() + "/Icons/icon page.jpg";
+    Platform::WriteFile(path, "an older icon");
+    At("Page").Get<Tintora::CanvasController>().OnSaveTheIcon.Raise(path);
+    RunFrames();
+    const Pixels icon = Pixels::FromFile(path);
+    EXPECT_EQ(icon.Size(), Vec2i(1080));
+    for (const Vec2i point : {Vec2i(540, 540), Vec2i(5, 5), Vec2i(1075, 1075)}) {
+        EXPECT_THAT(icon.At(point.x, point.y), IsNear(Colors::Green)) << point.x << ", " << point.y;
+    }
+    RunFrames(3);
+    EXPECT_FALSE(At("Badge").Get<Image>().IsEnabled());
+}
+
+TEST_F(ColorPartsTest, ColourSetsAndQuestionsReadAsWrittenAndNameTheirMistakes) {
+    Define("Page Colours", "asset", R"({"type": "ColorTypeConfig", "_colors": ["Pink", "Red", "Default", "Pink"]})");
+    EXPECT_THAT(Content::Load<ColorTypeConfig>("Page Colours")->ColorsSet(),
+                ElementsAre(ColorType::Pink, ColorType::Red, ColorType::Default, ColorType::Pink));
+    Define("Odd Colours", "asset", R"({"type": "ColorTypeConfig", "_colors": ["Red", "Teal"]})");
+    try {
+        Content::Load<ColorTypeConfig>("Odd Colours");
+        ADD_FAILURE() << "an unknown colour was taken";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("Odd Colours"), HasSubstr("_colors"), HasSubstr("Teal")));
+    }
+
+    // As a game's template carries it, for whatever asks a question about the page.
+    Define("coloring/question", "template", R"({"name": "Question", "components": [
+        {"QuestionContainer": {"_questionAudioTerm": "Color the fish red"}}]})");
+    const Asset<Template> carrier = Content::Load<Template>("coloring/question");
+    const auto* question = dynamic_cast<const QuestionContainer*>(carrier->Root().Find<GameAssetContainer>());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->QuestionAudioTerm(), "Color the fish red");
 }
 
 TEST_F(ColorPartsTest, AWheelsCompanionsFollowAndFitIt) {

@@ -1,13 +1,20 @@
+#include <filesystem>
+#include <numeric>
+#include <ranges>
+#include <set>
+
 #include "games/framework/game_loader.h"
 #include "painting/controls.h"
 #include "painting/drawing_input.h"
 #include "painting/swatches.h"
 #include "platform/files.h"
+#include "platform/window.h"
 #include "runtime/core/screen.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/folders.h"
 #include "runtime/widgets/slider.h"
+#include "runtime/widgets/toggle.h"
 #include "support/colors.h"
 #include "support/pointer_test.h"
 
@@ -15,6 +22,7 @@ namespace Morwick::Tintora {
 namespace {
 
 using namespace Colors;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::HasSubstr;
@@ -36,6 +44,33 @@ public:
 
     std::vector<Point> stamped;
 };
+
+/// Statuses of points as letters, oldest first: N not set, T temporary, R ready to apply, C copied to the canvas.
+constexpr std::string_view StatusLetters = "NTRC";
+constexpr std::array Statuses{PointStatus::NotSet, PointStatus::Temporary, PointStatus::ReadyToApply,
+                              PointStatus::CopiedToCanvas};
+
+/// Input samples numbered from `firstBaseId`, or without one the points that filters make.
+PointList PointsOf(std::string_view statuses, std::optional<int> firstBaseId = std::nullopt) {
+    PointList points;
+    for (const char letter : statuses) {
+        Point& point = points.emplace_back();
+        point.status = Statuses.at(StatusLetters.find(letter));
+        if (firstBaseId) {
+            point.isBasePoint = true;
+            point.basePointId = *firstBaseId + static_cast<int>(points.size()) - 1;
+        }
+    }
+    return points;
+}
+
+std::string LettersOf(const PointList& points) {
+    std::string letters;
+    for (const Point& point : points) {
+        letters += StatusLetters.at(std::ranges::find(Statuses, point.status) - Statuses.begin());
+    }
+    return letters;
+}
 
 /// A white page of two areas, left and right of a black line, and a red pen.
 class PaintingTest : public PointerTest {
@@ -63,10 +98,14 @@ protected:
                 {"name": "Crayon", "rect": {"position": [800, 200]}, "components": ["Image", "Toggle",
                  {"ChangeBrushOnClickController": {"LineConfig": "Page", "Brush": "brushes/Crayon"}}]},
                 {"name": "Hue", "rect": {"position": [800, -200]},
-                 "components": ["Slider", {"BrushHueSliderController": {"LineConfig": "Page"}}]}]}])");
+                 "components": ["Slider", {"BrushHueSliderController": {"LineConfig": "Page"}}]}]})" +
+                    extraObjects + "]");
         RunFrames(frames);
         ASSERT_TRUE(Page().IsReady());
     }
+
+    /// Further objects of the scene, each with a comma before it, which a test may add before it opens the page.
+    std::string extraObjects;
 
     /// The two areas, which a test may change before it opens the page.
     Pixels region = [] {
@@ -100,6 +139,13 @@ protected:
         }
         Pen().EndLine(0, samples.back());
         return recorder->stamped;
+    }
+
+    /// Runs one filter, given as JSON, over the context as its brush, in the stroke's last run or in another.
+    static void Filter(const std::string& filter, BrushContext& context, bool isLast = false) {
+        Define("brush", "asset", R"({"type": "Brush", "Filters": [)" + filter + "]}");
+        Line().SetBrush(Content::Load<Brush>("brush"));
+        context.ApplyFilters(isLast);
     }
 
     const std::string Straight =
@@ -442,6 +488,307 @@ TEST_F(PaintingTest, FiltersShapeThePoints) {
     }
 }
 
+TEST_F(PaintingTest, PointListFiltersReadyAndDropTheRightPoints) {
+    Open();
+    struct Case {
+        std::string filter, points, samples;
+        int firstSampleId;
+        std::string pointsAfter, samplesAfter;
+    };
+    const std::string removeApplied = R"({"type": "RemoveAppliedPointsExceptLast")";
+    const std::string readyAll = R"({"type": "SetReadyAllPointsExceptLast"})";
+    const std::string drawFirst = R"({"type": "DrawFirstPoint"})";
+    const std::vector<Case> cases{
+        // The newest copied point of each list stays, as the anchor of the next run.
+        {removeApplied + "}", "CCCR", "CCT", 0, "CR", "CT"},
+        {removeApplied + R"(, "PointType": "BasePoint"})", "CCR", "CCCT", 0, "CCR", "CT"},
+        {removeApplied + R"(, "PointType": "InterpolatedPoint"})", "CCR", "CCT", 0, "CR", "CCT"},
+        {removeApplied + "}", "CRC", "C", 0, "CRC", "C"},
+        // Back from the newest point to the first that is on the canvas.
+        {readyAll, "CTNT", "NN", 0, "CRRR", "NN"},
+        {readyAll, "TCT", "", 0, "TCR", ""},
+        // The stroke's first sample shows alone, and is painted once a second one follows it.
+        {drawFirst, "", "N", 0, "", "T"},
+        {drawFirst, "", "NN", 0, "", "RN"},
+        {drawFirst, "", "CN", 0, "", "CN"},
+        {drawFirst, "", "NN", 3, "", "NN"},
+    };
+    for (const Case& one : cases) {
+        BrushContext context(Page(), Line(), Pen());
+        context.points = PointsOf(one.points);
+        context.basePoints = PointsOf(one.samples, one.firstSampleId);
+        Filter(one.filter, context);
+        EXPECT_EQ(LettersOf(context.points), one.pointsAfter) << one.filter << " on " << one.points;
+        EXPECT_EQ(LettersOf(context.basePoints), one.samplesAfter) << one.filter << " on " << one.samples;
+    }
+}
+
+TEST_F(PaintingTest, TheNewestSampleGetsItsStatusInTheChosenRunsOfAStroke) {
+    Open();
+    // After the first, a middle and the last sample of a stroke, and after a dot, whose one run is its first and last.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "RRRR"},
+        {R"(, "PointStatus": "Temporary", "PointState": 5)", "TNTT"},
+        {R"(, "PointState": 2)", "NRNN"},
+        {R"(, "PointState": 4)", "NNRR"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        const std::string filter = R"({"type": "SetLastBasePointStatus")" + fields + "}";
+        std::string seen;
+        BrushContext stroke(Page(), Line(), Pen());
+        stroke.ResetBrushContext();
+        for (int sample = 0; sample < 3; ++sample) {
+            stroke.AddPoint({-100 + 10.0F * static_cast<float>(sample), 0});
+            Filter(filter, stroke, sample == 2);
+            seen += LettersOf(stroke.basePoints).back();
+        }
+        BrushContext dot(Page(), Line(), Pen());
+        dot.ResetBrushContext();
+        dot.AddPoint({0, 0});
+        Filter(filter, dot, true);
+        seen += LettersOf(dot.basePoints);
+        EXPECT_EQ(seen, expected) << filter;
+    }
+}
+
+TEST_F(PaintingTest, ABranchTakesTheChainForTheCanvasBackground) {
+    struct Case {
+        std::string background;
+        bool hasNo;
+        float alpha;
+    };
+    const std::vector<Case> cases{
+        {"#FFFFFF", true, 0.25F},
+        {"#00000000", true, 0.75F},
+        {"#FFFFFF80", true, 0.75F},  // Made transparent.
+        {"#00000000", false, 1},
+    };
+    for (const Case& one : cases) {
+        Restart();
+        Open("page", R"("DefaultBGColor": ")" + one.background + R"(")");
+        TakeLog(Log::Level::Warning);
+        BrushContext context(Page(), Line(), Pen());
+        context.points = PointsOf("N");
+        const std::string no = R"(, "No": {"type": "SetFixedAlpha", "Alpha": 0.75})";
+        Filter(R"({"type": "IsDefaultColorOpaque", "Yes": {"type": "SetFixedAlpha", "Alpha": 0.25})" +
+                   (one.hasNo ? no : "") + "}",
+               context);
+        EXPECT_EQ(context.points.front().color.Alpha(), one.alpha) << one.background;
+    }
+}
+
+TEST_F(PaintingTest, RandomizersGiveEachPointItsOwnValueAndSpareThoseOnTheCanvas) {
+    Open();
+    Line().SetScale(2);
+    constexpr int Count = 400;
+    const PointColor dull(Color{0.2F, 0.6F, 0.4F, 0.5F});
+    const Vec2 nudged(5, 5);
+    struct Case {
+        std::string filter;
+        /// Checks a point after the filter, and answers a value that should differ from point to point.
+        std::function<float(const Point&)> check;
+        /// The bounds that the values should pass, or with `isShare` those of their mean.
+        float lowest, highest;
+        bool isShare = false;
+    };
+    const std::vector<Case> cases{
+        {R"({"type": "RandomColor"})",
+         [](const Point& point) {
+             const Hsv hsv = ColorUtil::RgbToHsv(point.color.GetColor());
+             EXPECT_EQ(point.color.Alpha(), 1);
+             EXPECT_NEAR(point.color.H(), hsv.h, 1e-5);
+             EXPECT_NEAR(point.color.V(), hsv.v, 1e-5);
+             return point.color.G();
+         },
+         0.05F, 0.95F},
+        {R"({"type": "RandomHue"})",
+         [&](const Point& point) {
+             EXPECT_EQ(point.color.S(), dull.S());
+             EXPECT_EQ(point.color.V(), dull.V());
+             EXPECT_EQ(point.color.Alpha(), dull.Alpha());
+             const Color rgb = ColorUtil::HsvToRgb({point.color.H(), dull.S(), dull.V()});
+             EXPECT_NEAR(point.color.R(), rgb.r, 1e-5);
+             EXPECT_NEAR(point.color.B(), rgb.b, 1e-5);
+             return point.color.H();
+         },
+         0.05F, 0.95F},
+        // Evenly over the disc: a quarter of the points lie within half the radius.
+        {R"({"type": "MoveToRandomOffset", "Radius": 10, "MultiplyToBrushSize": true})",
+         [&](const Point& point) {
+             const float distance = glm::distance(point.offset, nudged);
+             EXPECT_LE(distance, 20.001F);
+             return distance < 10 ? 1.0F : 0.0F;
+         },
+         0.18F, 0.32F, true},
+        {R"({"type": "MoveToRandomOffset"})",
+         [&](const Point& point) {
+             const float distance = glm::distance(point.offset, nudged);
+             EXPECT_LE(distance, 50.001F);
+             return distance < 25 ? 1.0F : 0.0F;
+         },
+         0.18F, 0.32F, true},
+    };
+    for (const Case& one : cases) {
+        for (const PointType walked : {PointType::InterpolatedPoint, PointType::BasePoint}) {
+            SCOPED_TRACE(one.filter + (walked == PointType::BasePoint ? " on the samples" : ""));
+            BrushContext context(Page(), Line(), Pen());
+            PointList& points = walked == PointType::BasePoint ? context.basePoints : context.points;
+            PointList& spared = walked == PointType::BasePoint ? context.points : context.basePoints;
+            points = PointsOf("C" + std::string(Count, 'N'));
+            spared = PointsOf("NN");
+            for (PointList* list : {&points, &spared}) {
+                for (Point& point : *list) point = {.offset = nudged, .status = point.status, .color = dull};
+            }
+            std::string filter = one.filter;
+            if (walked == PointType::BasePoint) filter.insert(filter.size() - 1, R"(, "PointType": "BasePoint")");
+            Filter(filter, context);
+
+            std::vector<float> values;
+            for (const Point& point : points | std::views::drop(1)) values.push_back(one.check(point));
+            if (!one.isShare) {
+                EXPECT_LT(std::ranges::min(values), one.lowest);
+                EXPECT_GT(std::ranges::max(values), one.highest);
+            } else {
+                const float share = std::accumulate(values.begin(), values.end(), 0.0F) / Count;
+                EXPECT_GT(share, one.lowest);
+                EXPECT_LT(share, one.highest);
+            }
+            for (const Point& untouched : {points.front(), spared.front(), spared.back()}) {
+                EXPECT_EQ(untouched.offset, nudged);
+                EXPECT_EQ(untouched.color.GetColor(), dull.GetColor());
+            }
+        }
+    }
+}
+
+TEST_F(PaintingTest, MaterialFiltersDressTheRightPoints) {
+    Open();
+    const Asset<Material> first = std::make_shared<Material>(), rest = std::make_shared<Material>();
+    Content::Define("first", first);
+    Content::Define("rest", rest);
+    // Points as letters: i made by filters, b an input sample, c on the canvas already.
+    const std::vector<std::pair<std::string, std::string>> tips{
+        {"iii", "rrf"}, {"iib", "rfr"}, {"cib", "rfr"}, {"b", "r"}};
+    for (const auto& [kinds, materials] : tips) {
+        BrushContext context(Page(), Line(), Pen());
+        for (const char kind : kinds) {
+            context.points.push_back({.status = kind == 'c' ? PointStatus::CopiedToCanvas : PointStatus::NotSet,
+                                      .isBasePoint = kind == 'b'});
+        }
+        Filter(R"({"type": "SetDifferentMaterials", "FirstPointMaterial": "first", "RemainingPointsMaterial": "rest"})",
+               context);
+        std::string seen;
+        for (const Point& point : context.points) {
+            seen += point.material == first ? 'f' : point.material == rest ? 'r' : '-';
+        }
+        EXPECT_EQ(seen, materials) << kinds;
+    }
+
+    const auto pattern = std::make_shared<Texture>(Pixels({4, 4}, Blue));
+    Line().SetTexture(pattern);
+    for (const auto& [type, dressed] : std::vector<std::pair<std::string, std::string>>{
+             {"", "-yy|--"}, {R"(, "PointType": "BasePoint")", "---|yy"}}) {
+        BrushContext context(Page(), Line(), Pen());
+        context.points = PointsOf("CNN");
+        context.basePoints = PointsOf("NN", 0);
+        for (PointList* list : {&context.points, &context.basePoints}) {
+            for (Point& point : *list) point.material = std::make_shared<Material>();
+        }
+        context.points.push_back({});  // One without a material is passed over.
+        Filter(R"({"type": "BindMainTexToLineConfig")" + type + "}", context);
+        std::string seen;
+        for (const PointList* list : {&context.points, &context.basePoints}) {
+            if (!seen.empty()) seen += '|';
+            for (const Point& point : *list) {
+                if (point.material) seen += point.material->GetTexture() == pattern ? 'y' : '-';
+            }
+        }
+        EXPECT_EQ(seen, dressed) << type;
+    }
+}
+
+TEST_F(PaintingTest, AStartImageIsTheFirstPatternOfEachStrokeAndWhatThePageClearsTo) {
+    Open();
+    Pixels picture({300, 200}, Green);
+    picture.SetBlock({150, 0}, Pixels({150, 200}, Blue));
+    const auto start = std::make_shared<Texture>(picture);
+    Content::Define("start", start);
+    Define("started", "asset", R"({"type": "BlankPageConfig", "UniqueId": "started", "startImagePath": "start",
+        "Size": [300, 200]})");
+    Page().SetActivePageConfig(Content::Load<PageConfig>("started"));
+    EXPECT_EQ(PaintAt({-100, 0}), Green);
+    EXPECT_EQ(PaintAt({100, 0}), Blue);
+
+    const auto tilesOf = [](const PointList& points) {
+        std::string tiles;
+        for (const Point& point : points) {
+            const Material::TextureSlot& tile = point.material->Slot(SwatchProperty::Tile);
+            const bool isStart = tile.texture && tile.texture->Size() == Vec2i(300, 200);
+            tiles += isStart && tile.scale == Vec2(1) && tile.offset == Vec2(0) ? 's' : '-';
+        }
+        return tiles;
+    };
+    for (const bool hasStartImage : {true, false}) {
+        if (!hasStartImage) Page().SetActivePageConfig(Content::Load<PageConfig>("blank"));
+        BrushContext context(Page(), Line(), Pen());
+        context.ResetBrushContext();
+        context.AddPoint({-50, 0});
+        context.points = PointsOf("NN");
+        for (PointList* list : {&context.points, &context.basePoints}) {
+            for (Point& point : *list) {
+                point.material = std::make_shared<Material>();
+                point.material->SetTextureScale(SwatchProperty::Tile, Vec2(3));
+                point.material->SetTextureOffset(SwatchProperty::Tile, Vec2(0.5F));
+            }
+        }
+        const std::string filter = R"({"type": "BindTileTexToStartImage"})";
+        Filter(filter, context);
+        EXPECT_EQ(tilesOf(context.points) + "|" + tilesOf(context.basePoints), hasStartImage ? "s-|s" : "--|-");
+
+        // Only the first sample's run sets it.
+        context.points.front().material = std::make_shared<Material>();
+        context.AddPoint({-40, 0});
+        context.basePoints.back().material = std::make_shared<Material>();
+        Filter(filter, context);
+        EXPECT_EQ(tilesOf(context.points), "--");
+    }
+
+    // A stroke, a clear and undoing both: the page comes back to the start image each time.
+    Page().SetActivePageConfig(Content::Load<PageConfig>("started"));
+    Choose("Inc");
+    Drag(OnScreen({-100, 50}), OnScreen({-100, -50}));
+    EXPECT_EQ(PaintAt({-100, 0}), Red);
+    Page().ClearCanvas();
+    EXPECT_EQ(PaintAt({-100, 0}), Green);
+    Page().Undo();
+    EXPECT_EQ(PaintAt({-100, 0}), Red);
+    Page().Undo();
+    EXPECT_EQ(PaintAt({-100, 0}), Green);
+    EXPECT_EQ(PaintAt({100, 0}), Blue);
+}
+
+TEST_F(PaintingTest, APageTakesItsSizeFromItsOutlineElseItsStartImageElseItsRegions) {
+    Open();
+    Content::Define("start", std::make_shared<Texture>(Pixels({300, 200}, Green)));
+    Content::Define("small regions", std::make_shared<Texture>(Pixels({100, 50}, Red)));
+    const std::vector<std::pair<std::string, Vec2>> cases{
+        {R"("startImagePath": "start", "_coloringAssetsModel": {"_outline": "outline", "_region": "region"})",
+         Vec2(Side)},
+        {R"("startImagePath": "start", "_coloringAssetsModel": {"_region": "small regions"})", {300, 200}},
+        {R"("startImagePath": "no such picture", "_coloringAssetsModel": {"_region": "small regions"})", {100, 50}},
+        {R"("_coloringAssetsModel": {})", {1, 1}},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string key = fmt::format("sized {}", index);
+        Define(key, "asset",
+               R"({"type": "ColoringPageConfig", "UniqueId": ")" + key + R"(", )" + cases[index].first + "}");
+        Page().SetActivePageConfig(Content::Load<PageConfig>(key));
+        RunFrames(5);
+        EXPECT_EQ(Page().Size(), cases[index].second) << cases[index].first;
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Message), Contains("one of Outline, StartImage or Region picture must be set"));
+}
+
 TEST_F(PaintingTest, TheCameraZoomsWithinLimitsAndEasesBackOntoThePage) {
     Open();
     CameraSizeHandler& handler = Pen().CameraSize();
@@ -471,6 +818,269 @@ TEST_F(PaintingTest, TheMaterialCacheKeepsFiveCopies) {
     EXPECT_EQ(copyOf(0), first);
     copyOf(5);
     EXPECT_NE(copyOf(0), first);
+}
+
+TEST_F(PaintingTest, SwatchMeshesAreLentForAFrameAndNeverSmallerThanTheBrushAllows) {
+    Open();
+    ASSERT_TRUE(MeshPool::Initialized());
+    MeshPool& pool = *MeshPool::Instance();
+    EXPECT_EQ(pool.Object().Name(), "MeshPool");
+    Define("small", "asset", R"({"type": "Brush", "MinSize": [20, 10]})");
+    Line().SetBrush(Content::Load<Brush>("small"));
+    const BrushContext context(Page(), Line(), Pen());
+    const auto extent = [](const Mesh& mesh) {
+        Vec2 low(1e9F), high(-1e9F);
+        for (const Vertex& corner : mesh.vertices) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+        return high - low;
+    };
+
+    struct Case {
+        Vec2 size;
+        float scale;
+        Vec2 drawn;
+    };
+    const std::vector<Case> cases{
+        {{4, 4}, 1, {20, 10}}, {{40, 4}, 1, {40, 10}}, {{30, 30}, 0.5F, {20, 15}}, {{30, 30}, 0, {20, 10}}};
+    std::vector<const Mesh*> lent;
+    for (const Case& one : cases) {
+        const Point point{.size = one.size, .scale = one.scale, .color = PointColor(Color{1, 0, 0})};
+        lent.push_back(&pool.GetMesh(context, {0.25F, 0.75F}, point));
+    }
+    // All that are lent in a frame keep their shapes until it ends.
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(extent(*lent[index]), cases[index].drawn) << index;
+        for (const Vertex& corner : lent[index]->vertices) {
+            EXPECT_EQ(corner.uv3, Vec2(0.25F, 0.75F));
+            EXPECT_EQ(corner.color, Red);
+        }
+    }
+    // The corners of a turned swatch, where they lie on the page.
+    const Mesh& turned = pool.GetMesh(context, {0, 0}, {.position = {100, 0}, .size = {40, 20}, .rotation = 90});
+    lent.push_back(&turned);
+    std::set<std::pair<float, float>> corners;
+    for (const Vertex& corner : turned.vertices) {
+        corners.emplace(std::round(corner.uv1.x * 1000) / 1000, std::round(corner.uv1.y * 1000) / 1000);
+    }
+    EXPECT_THAT(corners, ElementsAre(std::pair(0.725F, 0.45F), std::pair(0.725F, 0.55F), std::pair(0.775F, 0.45F),
+                                     std::pair(0.775F, 0.55F)));
+
+    // The next frame has them again, rather than new ones.
+    RunFrames();
+    for (std::size_t count = 0; count < lent.size(); ++count) {
+        EXPECT_EQ(std::ranges::count(lent, &pool.GetMesh(context, {0, 0}, {})), 1) << count;
+    }
+
+    // A second pool takes itself away; a new scene has a pool of its own.
+    SceneObject& other = SceneObject::Create("Another Pool");
+    other.Add<MeshPool>();
+    RunFrames();
+    EXPECT_FALSE(other.Find<MeshPool>());
+    EXPECT_EQ(MeshPool::Instance(), &pool);
+    const Handle<MeshPool> first(pool);
+    LoadObjects("[]");
+    EXPECT_FALSE(MeshPool::Initialized());
+    ASSERT_NE(MeshPool::Instance(), nullptr);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Scenes::FindAll<MeshPool>().size(), 1);
+}
+
+TEST_F(PaintingTest, TheBackLayerTakesOverATextureThatItIsHandedAndPaintsIntoIt) {
+    Open();
+    const auto water = std::make_shared<RenderTexture>(Vec2i{Side});
+    Graphics::Clear(*water, Color{0, 0, 1});
+    Dispatch<WaterColoringEndingSignal>(water);
+    RunFrames();
+    const Vec2i shown = OnScreen({-100, -100});
+    EXPECT_EQ(Graphics::ReadScreen().At(shown.x, shown.y), Blue);
+    Tap(OnScreen({-100, 100}));
+    EXPECT_EQ(water->ReadPixels().At(100, 300), Red);
+
+    Dispatch<WaterColoringEndingSignal>(nullptr);
+    At("BackLayer").Get<BackLayerController>().SetEnabled(false);
+    Dispatch<WaterColoringEndingSignal>(std::make_shared<RenderTexture>(Vec2i{Side}));
+    EXPECT_EQ(Page().BackLayer().GetRenderTexture(), water);
+}
+
+TEST_F(PaintingTest, AnObjectThatDrawsLeavesOneStepOfTheHistoryAlongItsWay) {
+    extraObjects = R"(, {"name": "Tip", "position": [-150, 100], "components": [{"DrawingSceneObjectController":
+        {"LineId": 5, "LineConfig": "Page", "ScreenCameraController": "Camera"}}]})";
+    Open();
+    EXPECT_EQ(PaintAt({-150, 100}), White) << "drawn in the app's first frames";
+    RunFrames(10);
+    SceneObject& tip = At("Tip");
+    const auto moveTo = [&](Vec2 place) {
+        tip.SetLocalPosition(Vec3(place, 0));
+        RunFrames();
+    };
+    for (int step = 1; step <= 10; ++step) moveTo({-150 + 10 * step, 100});
+    EXPECT_EQ(PaintAt({-100, 100}), Red);
+    EXPECT_FALSE(History().HasUndo()) << "the stroke ended while it went on";
+
+    auto& drawing = tip.Get<DrawingSceneObjectController>();
+    drawing.SetStatus(false);
+    moveTo({-40, 100});
+    moveTo({-100, -100});
+    EXPECT_EQ(PaintAt({-45, 100}), Red);
+    EXPECT_EQ(PaintAt({-100, -100}), White);
+    Page().Undo();
+    EXPECT_FALSE(History().HasUndo());
+    EXPECT_EQ(PaintAt({-100, 100}), White);
+
+    drawing.SetStatus(true);
+    moveTo({-100, -100});
+    moveTo({-100, -60});
+    drawing.SetStatus(false);
+    moveTo({-100, -60});
+    EXPECT_EQ(PaintAt({-100, -80}), Red);
+    EXPECT_TRUE(History().HasUndo());
+}
+
+TEST_F(PaintingTest, APageOfLooseFilesIsReadOnceAndAMissingFileLeavesThePageAsItWas) {
+    Open();
+    // A folder of loose pictures, opened as content after the built one.
+    const std::string folder = Folders::Cache() + "/loose";
+    Platform::WriteFile(folder + "/manifest.json", R"({"assets": {}})");
+    Pixels outline({300, 200}, Color32{0, 0, 0, 0});
+    outline.SetBlock({148, 0}, Pixels({4, 200}, Black));
+    Pixels areas({300, 200}, Red);
+    areas.SetBlock({150, 0}, Pixels({150, 200}, Color32{254, 0, 0, 255}));
+    Platform::WriteFile(folder + "/pages/cat.png", outline.EncodePng());
+    Platform::WriteFile(folder + "/pages/cat areas.png", areas.EncodePng());
+    Content::Open(folder);
+    Define("cat", "asset", R"({"type": "StreamingColoringPageConfig", "UniqueId": "cat",
+        "OutlinePngPath": "pages/cat.png", "RegionPngPath": "pages/cat areas.png"})");
+    Define("lost", "asset", R"({"type": "StreamingColoringPageConfig", "UniqueId": "lost",
+        "OutlinePngPath": "pages/lost.png", "RegionPngPath": "pages/cat areas.png"})");
+
+    Page().SetActivePageConfig(Content::Load<PageConfig>("cat"));
+    RunFrames();
+    EXPECT_EQ(Page().Size(), Vec2(300, 200));
+    EXPECT_TRUE(Page().RegionTexture()->ReadPixels() == areas);
+    Drag(OnScreen({-100, 0}), OnScreen({100, 0}));
+    EXPECT_EQ(PaintAt({-100, 0}), Red);
+    EXPECT_EQ(PaintAt({100, 0}), White);
+    EXPECT_THAT(Page().ExportResultImage().At(150, 100), IsNear(Black));
+
+    std::filesystem::remove_all(folder + "/pages");
+    Page().SetActivePageConfig(Content::Load<PageConfig>("blank"));
+    Page().SetActivePageConfig(Content::Load<PageConfig>("cat"));
+    RunFrames();
+    EXPECT_EQ(Page().Size(), Vec2(300, 200));
+    EXPECT_TRUE(At("Outline").IsActiveSelf());
+
+    Page().SetActivePageConfig(Content::Load<PageConfig>("lost"));
+    RunFrames(2);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("pages/lost.png")));
+    EXPECT_EQ(Page().Size(), Vec2(300, 200));
+    EXPECT_TRUE(At("Outline").IsActiveSelf());
+}
+
+TEST_F(PaintingTest, KitButtonsChooseAColourAPatternOrAnotherPage) {
+    Content::Define("dots",
+                    std::make_shared<Texture>(Pixels({4, 4}, Blue), TextureOptions{.wrap = TextureWrap::Repeat}));
+    extraObjects = R"(, {"name": "Kit", "rect": {}, "components": [{"Canvas": {"space": "Overlay"}}], "children": [
+        {"name": "Green", "rect": {"position": [-800, 300]}, "components": ["Image",
+            {"ChangeColorOnClickController": {"LineConfig": "Page", "Color": "#00FF00"}}]},
+        {"name": "Dots", "rect": {"position": [-800, 0]}, "components": ["Image",
+            {"ChangeLineTextureOnClickController": {"LineConfig": "Page", "Texture": "dots"}}]},
+        {"name": "Other Page", "rect": {"position": [-800, -300]}, "components": ["Image",
+            {"SetActivePageconfig": {"TintoraCanvas": "Page", "PageConfig": "blank"}}]},
+        {"name": "Unlinked", "rect": {"position": [-600, 300]}, "components": ["Image", "ChangeColorOnClickController"]}]})";
+    Open();
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("LineConfig must be provided"));
+
+    Tap("Green");
+    EXPECT_EQ(Line().GetColor().GetColor(), (Color{0, 1, 0}));
+    EXPECT_NEAR(Line().GetColor().H(), 1.0F / 3, 1e-5);
+    Tap(OnScreen({-100, 100}));
+    EXPECT_EQ(PaintAt({-100, 100}), Green);
+
+    Tap("Dots");
+    EXPECT_EQ(Line().GetTexture(), Content::Load<Texture>("dots"));
+
+    Tap("Other Page");
+    EXPECT_EQ(Page().GetPageConfig()->Name(), "blank");
+    EXPECT_EQ(Page().Size(), Vec2(600, 400));
+    EXPECT_FALSE(At("Outline").IsActiveSelf());
+}
+
+TEST_F(PaintingTest, SlidersAndTheLineSettingsFollowEachOther) {
+    extraObjects = R"(, {"name": "Sliders", "rect": {}, "components": [{"Canvas": {"space": "Overlay"}}], "children": [
+        {"name": "Alpha", "rect": {"position": [-800, 300]},
+         "components": ["Slider", {"BrushAlphaSliderController": {"LineConfig": "Page"}}]},
+        {"name": "Size", "rect": {"position": [-800, 0]},
+         "components": [{"Slider": {"max": 10}}, {"BrushSizeSliderController": {"LineConfig": "Page"}}]},
+        {"name": "Spacing", "rect": {"position": [-800, -300]},
+         "components": [{"Slider": {"max": 10}}, {"BrushSpacingSliderController": {"LineConfig": "Page"}}]}]})";
+    Open();
+    struct Case {
+        const char* slider;
+        float (*read)();
+        void (*write)(float);
+        float byHand, fromElsewhere;
+    };
+    const std::vector<Case> cases{
+        {"Alpha", [] { return Line().GetColor().Alpha(); }, [](float value) { Line().GetColor().SetAlpha(value); },
+         0.25F, 0.75F},
+        {"Size", [] { return Line().Scale(); }, [](float value) { Line().SetScale(value); }, 3, 7},
+        {"Spacing", [] { return Line().Spacing(); }, [](float value) { Line().SetSpacing(value); }, 4, 2},
+    };
+    for (const Case& one : cases) {
+        auto& slider = At(one.slider).Get<Slider>();
+        EXPECT_EQ(slider.Value(), 1) << one.slider;
+        slider.SetValue(one.byHand);
+        EXPECT_EQ(one.read(), one.byHand) << one.slider;
+        one.write(one.fromElsewhere);
+        RunFrames();
+        EXPECT_EQ(slider.Value(), one.fromElsewhere) << one.slider;
+    }
+    // Of the colour, only the alpha changed.
+    EXPECT_EQ(Line().GetColor().GetColor(), (Color{1, 0, 0, 0.75F}));
+    EXPECT_EQ(Line().GetColor().H(), 0);
+}
+
+using EngineKitTest = PointerTest;
+
+TEST_F(EngineKitTest, KitPartsSwitchAPictureHalveACameraAndChangeTheScene) {
+    Screen::SetSize({1600, 1200});
+    Define("scenes/Elsewhere", "scene", R"({"objects": [{"name": "Arrived"}]})");
+    LoadObjects(R"([{"name": "Camera", "components": ["Camera"]},
+        {"name": "Half", "components": [{"Camera": {"depth": -1, "clear": "Nothing", "layers": ["Nothing"]}},
+            "SplitScreenCameraAspectController"]},
+        {"name": "Kit", "rect": {}, "components": [{"Canvas": {"space": "Overlay"}}], "children": [
+            {"name": "Switch", "rect": {"position": [-500, 0]},
+             "components": ["Image", "Toggle", {"DisableToggleGraphicThenOn": {"targetGraphic": "Off Picture"}}]},
+            {"name": "Off Picture", "rect": {"position": [-500, 300]}, "components": ["Image"]},
+            {"name": "Full Screen", "components": ["Image", "Button", "FullScreenButtonController"]},
+            {"name": "Nowhere", "rect": {"position": [500, 300]},
+             "components": ["Image", {"OpenSceneOnClickController": {"SceneName": "Nowhere"}}]},
+            {"name": "Next", "rect": {"position": [500, 0]},
+             "components": ["Image", {"OpenSceneOnClickController": {"SceneName": "Elsewhere"}}]}]}])");
+    RunFrames();
+    EXPECT_FLOAT_EQ(At("Half").Get<Camera>().Aspect(), 800.0F / 1200);
+    EXPECT_FLOAT_EQ(At("Camera").Get<Camera>().Aspect(), 1600.0F / 1200);
+
+    for (const bool on : {true, false, true}) {
+        Tap("Switch");
+        EXPECT_EQ(At("Switch").Get<Toggle>().IsOn(), on);
+        EXPECT_EQ(At("Off Picture").IsActiveSelf(), !on);
+    }
+
+    // Off screen there is no window to switch, and the tap does nothing.
+    Tap("Full Screen");
+    EXPECT_EQ(Platform::Window::Current(), nullptr);
+
+    Tap("Nowhere");
+    RunFrames(3);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("scenes/Nowhere")));
+    EXPECT_EQ(Scenes::ActiveName(), "Test");
+    Tap("Next");
+    RunFrames(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Elsewhere");
+    EXPECT_TRUE(Scenes::FindObject("Arrived"));
 }
 
 TEST_F(PaintingTest, ControlsRememberTheBrushAndFollowTheColour) {

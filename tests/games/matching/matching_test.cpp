@@ -3,11 +3,14 @@
 #include "drive/games.h"
 #include "games/framework/signals.h"
 #include "games/matching/instantiaters.h"
+#include "games/matching/item_behaviours.h"
+#include "runtime/audio/audio_source.h"
 #include "runtime/scene/content.h"
 #include "runtime/text/label.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "support/app_test.h"
+#include "support/scene_test.h"
 
 namespace Morwick::Matching {
 namespace {
@@ -190,6 +193,72 @@ TEST_F(MatchingTest, ShortOrOddValuesAreShownSafelyOrLogged) {
         "_count": 2, "_valueProvider": "."}})");
     EXPECT_THROW(maker.Get<IMechanicAsset>().Instantiate(), ArgumentError);
     EXPECT_EQ(maker.ChildCount(), 0);
+}
+
+using MatchingPartsTest = SceneTest;
+
+TEST_F(MatchingPartsTest, RandomSlotsComeInAFreshOrderOfTheirTemplatesAndAreNumberedAsMade) {
+    for (const char* name : {"A", "B", "C"}) {
+        Define(fmt::format("slots/{}", name), "template",
+               fmt::format(R"({{"name": "{}", "components": [{{"ItemSlot": {{"_dropTransform": "."}}}}]}})", name));
+    }
+    LoadObjects(R"([{"name": "Slots"}, {"name": "Maker", "components": [{"RandomSlotsInstantiater": {"_count": 2,
+        "_slotAssets": [{"_template": "slots/A", "_parent": "Slots"}, {"_template": "slots/B", "_parent": "Slots"},
+                        {"_template": "slots/C", "_parent": "Slots"}]}}]}])");
+    auto& maker = At("Maker").Get<IMechanicAsset>();
+    EXPECT_EQ(At("Maker").Get<ICountProvider>().Count(), 6);
+    int built = 0;
+    maker.Instantiated.Add([&] { ++built; });
+
+    std::set<std::string> orders;
+    for (int round = 1; round <= 20; ++round) {
+        maker.Instantiate();
+        EXPECT_EQ(built, round);
+        std::string order;
+        for (const SceneObject* slot : At("Slots").Children()) {
+            const std::string number = std::to_string(order.size());
+            EXPECT_EQ(slot->Get<ItemSlot>().Id(), number);
+            EXPECT_EQ(slot->Get<ItemSlot>().Value(), number);
+            order += slot->Name();
+        }
+        ASSERT_EQ(order.size(), 6);
+        EXPECT_EQ(std::set(order.begin(), order.end()).size(), 3) << order;
+        for (std::size_t index = 0; index < order.size(); index += 2)
+            EXPECT_EQ(order[index], order[index + 1]) << order;
+        orders.insert(order);
+        maker.DestroyObjects();
+        RunFrames();
+        EXPECT_EQ(At("Slots").ChildCount(), 0);
+    }
+    EXPECT_GT(orders.size(), 3);
+}
+
+TEST_F(MatchingPartsTest, AnItemSaysItsValueAsItLandsOnceItsClipHasCome) {
+    OpenContent();
+    std::vector<std::string> said;
+    SignalOf<ClipStartedSignal>().Add(
+        [&](const AudioClip& clip, const AudioSource& /*source*/) { said.push_back(clip.Name()); });
+    struct Case {
+        std::string value;
+        int framesBeforeDrop;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases{
+        {"b", 10, {"voice/letters/B"}}, {"7", 10, {"voice/numbers/7"}}, {"seven", 10, {}}, {"7", 0, {}}};
+    for (const Case& one : cases) {
+        LoadObjects(fmt::format(R"([{{"name": "Voice", "components": [{{"GameSoundPlayerPooling":
+            {{"_gameSoundPlayerItem": "games/sound-player"}}}}]}}, {{"name": "Item", "components": [
+            {{"ItemValueSlot": {{"_value": "{}"}}}}, {{"ItemDropSoundPlayer": {{"_item": "."}}}}]}}])",
+                                one.value));
+        RunFrames(one.framesBeforeDrop);
+        auto& player = At("Item").Get<ItemDropSoundPlayer>();
+        player.Pickup();
+        player.CancelDrop();
+        player.Drop(At("Item").Get<ItemValueSlot>());
+        RunFrames(2);
+        EXPECT_EQ(said, one.said) << one.value << " after " << one.framesBeforeDrop << " frames";
+        said.clear();
+    }
 }
 
 }  // namespace
