@@ -168,7 +168,8 @@ private:
     Driver::FrameTimes _times;
 };
 
-/// An otherwise empty app that shows one half-transparent picture over the whole screen.
+/// An otherwise empty app that shows one half-transparent picture over the whole screen, drawn anew in full in each
+/// frame as after the window was uncovered. The picture stays as it is, since a tinted one costs more than a copy.
 std::string MeasureFloor(const BenchOptions& options) {
     constexpr int WarmingFrames = 60, MeasuredFrames = 600;
     Driver driver(DriverOptions(options.screenSize));
@@ -182,6 +183,7 @@ std::string MeasureFloor(const BenchOptions& options) {
     Scenes::Load("scenes/Floor", Data::FromJson(R"({"objects": [
         {"name": "Camera", "components": ["Camera"]},
         {"name": "Picture", "components": [{"SpriteRenderer": {"sprite": "bench/floor"}}]}]})"));
+    driver.WatchFrames(Graphics::Invalidate);
 
     Driver::FrameTimes warming;
     driver.MeasureFrames(&warming);
@@ -389,8 +391,10 @@ void RunBench(const BenchOptions& options) {
     };
     const std::vector<GameEntry> kinds = OneOfEachKind(options.games);
 
-    fmt::print("At {}x{}, load average {:.1f}. Times in ms, memory in MB; a frame is rasterized in full.\n",
-               options.screenSize.x, options.screenSize.y, LoadAverage());
+    fmt::print(
+        "At {}x{}, load average {:.1f}. Times in ms, memory in MB; a frame is rasterized as the window would show it, "
+        "one that is the same as the last not at all.\n",
+        options.screenSize.x, options.screenSize.y, LoadAverage());
     fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "peak", "+floor",
                "textures", "open", "game");
     const Row floor = Row::Read(InOwnProcess([&] { return MeasureFloor(options); }));
