@@ -14,6 +14,9 @@ struct BenchOptions {
     /// Of the long run, whose memory is compared with that after a tenth of them. None leaves the long run out.
     int longRunGames = 200;
     float stillSeconds = 10;  ///< Of real time, on a still screen.
+    /// Keeps each measured process and its software rasterizer to the first so many of the cores that this process may
+    /// use; none leaves them all. The rasterizer's threads are left as they are when the environment sets them.
+    int cores = 0;
 };
 
 /// Measures the app in real time, and prints what it found as it goes. Each row is a fresh run in a process of its
