@@ -1,5 +1,6 @@
 #include "drive/bench.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,53 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The software rasterizer's threads in this process, which it names after itself.
+int RasterizerThreads() {
+    int count = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        count += Platform::ReadFile(thread.path() / "comm").value_or("").starts_with("llvmpipe");
+    }
+    return count;
+}
+
+/// The cores that each measured process keeps to, chosen in the bench's own process.
+class CoreLimit {
+public:
+    /// The first `count` of those that this process may use; all of them when `count` is 0.
+    explicit CoreLimit(int count) {
+        Require(sched_getaffinity(0, sizeof _cores, &_cores) == 0, "Can't tell which cores this process may use");
+        _allowed = CPU_COUNT(&_cores);
+        if (count == 0) return;
+        Require(count > 0 && count <= _allowed,
+                fmt::format("Can't keep to {} cores of the {} allowed", count, _allowed));
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        for (int core = 0; CPU_COUNT(&chosen) < count; ++core) {
+            if (CPU_ISSET(core, &_cores)) CPU_SET(core, &chosen);
+        }
+        _cores = chosen;
+        _limited = true;
+    }
+
+    int Cores() const { return CPU_COUNT(&_cores); }
+    int Allowed() const { return _allowed; }
+
+    /// In a measured process, before its GL context is made, which is when the rasterizer reads how many threads it
+    /// gets. Answers whether the process could be kept to the cores.
+    bool Apply() const {
+        if (!_limited) return true;
+        setenv(ThreadsVariable, std::to_string(Cores()).c_str(), 0);
+        return sched_setaffinity(0, sizeof _cores, &_cores) == 0;
+    }
+
+private:
+    static constexpr const char* ThreadsVariable = "LP_NUM_THREADS";
+
+    cpu_set_t _cores{};
+    int _allowed = 0;
+    bool _limited = false;
+};
+
 double LoadAverage() {
     const std::string text = Platform::ReadFile("/proc/loadavg").value_or("0");
     return std::stod(text);
@@ -86,9 +135,9 @@ std::string AwaitAnswer(pid_t child, const std::array<int, 2>& ends) {
     throw Failure(WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : answer.empty() ? "Aborted" : answer);
 }
 
-/// Runs `measure` in a fresh process, so that no run leaves anything behind for the next, and answers what it answered.
-/// Throws `Failure` with what it threw.
-std::string InOwnProcess(const std::function<std::string()>& measure) {
+/// Runs `measure` in a fresh process kept to `limit`, so that no run leaves anything behind for the next, and answers
+/// what it answered. Throws `Failure` with what it threw.
+std::string InOwnProcess(const CoreLimit& limit, const std::function<std::string()>& measure) {
     std::array<int, 2> ends{};
     Require(pipe(ends.data()) == 0, "Can't make a pipe");
     std::fflush(stdout);
@@ -99,6 +148,7 @@ std::string InOwnProcess(const std::function<std::string()>& measure) {
         int code = 0;
         std::string answer;
         try {
+            Require(limit.Apply(), "Can't keep to the cores");
             answer = measure();
         } catch (const std::exception& error) {
             answer = error.what();
@@ -122,15 +172,19 @@ struct Row {
     double peak = 0;       ///< Megabytes.
     double textures = 0;   ///< Megabytes on the device, at the end.
     double opening = -1;   ///< Seconds from the tap that opened it until its first frame; negative when not measured.
+    double cores = 0;      ///< Processor seconds of the whole process, all its threads, per second of its frames.
+    double drawn = 0;      ///< Of the screen's pixels, the share rasterized per frame.
+    int rasterizerThreads = 0;  ///< In the process, at the end.
 
     std::string Write() const {
-        return fmt::format("{} {} {} {} {} {} {}", frames, frame, slowFrame, work, peak, textures, opening);
+        return fmt::format("{} {} {} {} {} {} {} {} {} {}", frames, frame, slowFrame, work, peak, textures, opening,
+                           cores, drawn, rasterizerThreads);
     }
 
     static Row Read(const std::string& text) {
         Row row;
         std::istringstream(text) >> row.frames >> row.frame >> row.slowFrame >> row.work >> row.peak >> row.textures >>
-            row.opening;
+            row.opening >> row.cores >> row.drawn >> row.rasterizerThreads;
         return row;
     }
 };
@@ -142,7 +196,13 @@ double Percentile(std::vector<double> values, double percent) {
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-/// Measures every frame from its making until `Finish`, and the peak of the memory from its making.
+/// The pixels rasterized per frame, as a share of the screen's.
+double ShareDrawn(std::int64_t pixels, int frames) {
+    const Vec2i screen = Screen::Size();
+    return frames == 0 ? 0 : static_cast<double>(pixels) / frames / screen.x / screen.y;
+}
+
+/// Measures every frame and the processor use from `Begin` until `Finish`, and the peak of the memory from its making.
 class Measurement {
 public:
     explicit Measurement(Driver& driver) : _driver(driver) { ResetPeakMemory(); }
@@ -151,24 +211,39 @@ public:
     ~Measurement() { _driver.MeasureFrames(nullptr); }
 
     /// Frames are measured from now on.
-    void Begin() { _driver.MeasureFrames(&_times); }
+    void Begin() {
+        _driver.MeasureFrames(&_times);
+        _pixels = Graphics::GetStats().pixelsRasterized;
+        _processorSeconds = ProcessorSeconds();
+        _start = Clock::now();
+    }
 
     Row Finish() {
         _driver.MeasureFrames(nullptr);
-        return {.frames = static_cast<int>(_times.withRasterizing.size()),
+        const double cores = (ProcessorSeconds() - _processorSeconds) / SecondsSince(_start);
+        const Graphics::Stats stats = Graphics::GetStats();
+        const int frames = static_cast<int>(_times.withRasterizing.size());
+        return {.frames = frames,
                 .frame = Percentile(_times.withRasterizing, 50),
                 .slowFrame = Percentile(_times.withRasterizing, 99),
                 .work = Percentile(_times.work, 50),
                 .peak = PeakMegabytes(),
-                .textures = static_cast<double>(Graphics::GetStats().textureBytes) / (1 << 20)};
+                .textures = static_cast<double>(stats.textureBytes) / (1 << 20),
+                .cores = cores,
+                .drawn = ShareDrawn(stats.pixelsRasterized - _pixels, frames),
+                .rasterizerThreads = RasterizerThreads()};
     }
 
 private:
     Driver& _driver;
     Driver::FrameTimes _times;
+    std::int64_t _pixels = 0;
+    double _processorSeconds = 0;
+    Clock::time_point _start;
 };
 
-/// An otherwise empty app that shows one half-transparent picture over the whole screen.
+/// An otherwise empty app that shows one half-transparent picture over the whole screen, drawn anew in full in each
+/// frame as after the window was uncovered. The picture stays as it is, since a tinted one costs more than a copy.
 std::string MeasureFloor(const BenchOptions& options) {
     constexpr int WarmingFrames = 60, MeasuredFrames = 600;
     Driver driver(DriverOptions(options.screenSize));
@@ -182,6 +257,7 @@ std::string MeasureFloor(const BenchOptions& options) {
     Scenes::Load("scenes/Floor", Data::FromJson(R"({"objects": [
         {"name": "Camera", "components": ["Camera"]},
         {"name": "Picture", "components": [{"SpriteRenderer": {"sprite": "bench/floor"}}]}]})"));
+    driver.WatchFrames(Graphics::Invalidate);
 
     Driver::FrameTimes warming;
     driver.MeasureFrames(&warming);
@@ -284,7 +360,7 @@ std::string MeasureGame(const BenchOptions& options, const GameEntry& game) {
     return row.Write();
 }
 
-std::string MeasureLaunch(Vec2i screenSize) {
+std::string MeasureLaunch(Vec2i screenSize, const CoreLimit& limit) {
     std::array<int, 2> ends{};
     Require(pipe(ends.data()) == 0, "Can't make a pipe");
     std::fflush(stdout);
@@ -296,6 +372,7 @@ std::string MeasureLaunch(Vec2i screenSize) {
         dup2(ends[1], STDOUT_FILENO);
         close(ends[0]);
         close(ends[1]);
+        if (!limit.Apply()) _exit(127);
         execl("/proc/self/exe", "pimble-drive", "first-picture", "--size", size.c_str(), nullptr);
         _exit(127);
     }
@@ -316,13 +393,15 @@ std::string MeasureStillScreen(const BenchOptions& options) {
     WaitUntilSettled(driver, "ParentalZone");
     driver.Wait(2 * EntranceSeconds);
     const double before = ProcessorSeconds();
-    const std::int64_t rasterized = Graphics::GetStats().framesRasterized;
+    const Graphics::Stats atStart = Graphics::GetStats();
     const Clock::time_point start = Clock::now();
     driver.Wait(options.stillSeconds);
     const double seconds = SecondsSince(start);
-    return fmt::format("{} {} {}", (ProcessorSeconds() - before) / seconds,
-                       Graphics::GetStats().framesRasterized - rasterized,
-                       RoundToInt(static_cast<float>(seconds) / Time::FrameSeconds));
+    const int frames = RoundToInt(static_cast<float>(seconds) / Time::FrameSeconds);
+    const Graphics::Stats atEnd = Graphics::GetStats();
+    return fmt::format("{} {} {} {}", (ProcessorSeconds() - before) / seconds,
+                       atEnd.framesRasterized - atStart.framesRasterized, frames,
+                       ShareDrawn(atEnd.pixelsRasterized - atStart.pixelsRasterized, frames));
 }
 
 /// Plays the games in turn in one run, on the virtual clock, and answers the memory after a tenth of them and after
@@ -363,13 +442,14 @@ std::vector<GameEntry> OneOfEachKind(const std::vector<GameEntry>& games) {
     return kinds;
 }
 
-constexpr const char* RowFormat = "{:<38}{:>7}{:>11}{:>11}{:>8}{:>10}{:>7}{:>8}{:>10}{:>7}  {}\n";
+constexpr const char* RowFormat = "{:<38}{:>7}{:>11}{:>11}{:>8}{:>10}{:>8}{:>7}{:>7}{:>8}{:>10}{:>7}  {}\n";
 
 void PrintRow(const std::string& scene, const Row& row, const Row& floor, const std::string& game = "") {
     constexpr double Milliseconds = 1000;
     fmt::print(RowFormat, scene, row.frames, fmt::format("{:.2f}", row.frame * Milliseconds),
                fmt::format("{:.2f}", row.slowFrame * Milliseconds), fmt::format("{:.1f}", row.slowFrame / floor.frame),
-               fmt::format("{:.3f}", row.work * Milliseconds), fmt::format("{:.0f}", row.peak),
+               fmt::format("{:.3f}", row.work * Milliseconds), fmt::format("{:.1f}%", row.drawn * 100),
+               fmt::format("{:.2f}", row.cores), fmt::format("{:.0f}", row.peak),
                fmt::format("{:+.0f}", row.peak - floor.peak), fmt::format("{:.0f}", row.textures),
                row.opening < 0 ? "" : fmt::format("{:.0f}", row.opening * Milliseconds), game);
 }
@@ -388,12 +468,20 @@ void RunBench(const BenchOptions& options) {
         std::fflush(stdout);
     };
     const std::vector<GameEntry> kinds = OneOfEachKind(options.games);
+    const CoreLimit limit(options.cores);
+    const auto inOwnProcess = [&](const std::function<std::string()>& measure) { return InOwnProcess(limit, measure); };
 
-    fmt::print("At {}x{}, load average {:.1f}. Times in ms, memory in MB; a frame is rasterized in full.\n",
-               options.screenSize.x, options.screenSize.y, LoadAverage());
-    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "peak", "+floor",
-               "textures", "open", "game");
-    const Row floor = Row::Read(InOwnProcess([&] { return MeasureFloor(options); }));
+    const double loadAverage = LoadAverage();
+    const Row floor = Row::Read(inOwnProcess([&] { return MeasureFloor(options); }));
+    fmt::print("At {}x{}, load average {:.1f}; each process on {} {} cores, with {} rasterizer threads.\n",
+               options.screenSize.x, options.screenSize.y, loadAverage,
+               options.cores == 0 ? "all" : fmt::format("{} of the", limit.Cores()), limit.Allowed(),
+               floor.rasterizerThreads);
+    fmt::print(
+        "Times in ms, memory in MB; a frame is rasterized as the window would show it, one that is the same as "
+        "the last not at all.\n");
+    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "drawn", "cores", "peak",
+               "+floor", "textures", "open", "game");
     PrintRow("floor", floor, floor);
     const std::vector<std::pair<std::string, std::function<std::string()>>> scenes{
         {"MainMenu", [&] { return MeasureMainMenu(options); }},
@@ -401,13 +489,13 @@ void RunBench(const BenchOptions& options) {
         {"ParentalZone", [&] { return MeasureParentsZone(options); }},
     };
     for (const auto& [scene, measure] : scenes) {
-        attempt(scene, [&] { PrintRow(scene, Row::Read(InOwnProcess(measure)), floor); });
+        attempt(scene, [&] { PrintRow(scene, Row::Read(inOwnProcess(measure)), floor); });
     }
     std::vector<double> openings;
     for (const GameEntry& game : kinds) {
         const std::string kind = game.scene + ": " + game.definitionClass;
         attempt(kind, [&] {
-            const Row row = Row::Read(InOwnProcess([&] { return MeasureGame(options, game); }));
+            const Row row = Row::Read(inOwnProcess([&] { return MeasureGame(options, game); }));
             openings.push_back(row.opening);
             PrintRow(kind, row, floor, game.id);
         });
@@ -415,23 +503,25 @@ void RunBench(const BenchOptions& options) {
 
     fmt::print("\n");
     attempt("Launch", [&] {
-        fmt::print("Launch to first picture: {:.0f} ms\n", std::stod(MeasureLaunch(options.screenSize)) * 1000);
+        fmt::print("Launch to first picture: {:.0f} ms\n", std::stod(MeasureLaunch(options.screenSize, limit)) * 1000);
     });
     if (!openings.empty()) {
         fmt::print("Tile tap to first frame of the game: median {:.0f} ms, longest {:.0f} ms\n",
                    Percentile(openings, 50) * 1000, Percentile(openings, 100) * 1000);
     }
     attempt("Still screen", [&] {
-        std::istringstream figures(InOwnProcess([&] { return MeasureStillScreen(options); }));
-        double cores = 0;
+        std::istringstream figures(inOwnProcess([&] { return MeasureStillScreen(options); }));
+        double cores = 0, drawn = 0;
         int rasterized = 0, frames = 0;
-        figures >> cores >> rasterized >> frames;
-        fmt::print("Processor use on the parents' zone at rest: {:.3f} cores ({} of {} frames rasterized)\n", cores,
-                   rasterized, frames);
+        figures >> cores >> rasterized >> frames >> drawn;
+        fmt::print(
+            "Processor use on the parents' zone at rest: {:.3f} cores ({} of {} frames rasterized, {:.1f}% of "
+            "the pixels per frame)\n",
+            cores, rasterized, frames, drawn * 100);
     });
     if (options.longRunGames > 0 && !kinds.empty()) {
         attempt("Long run", [&] {
-            std::istringstream figures(InOwnProcess([&] { return MeasureLongRun(options, kinds); }));
+            std::istringstream figures(inOwnProcess([&] { return MeasureLongRun(options, kinds); }));
             int early = 0;
             double earlyMegabytes = 0, lateMegabytes = 0;
             figures >> early >> earlyMegabytes >> lateMegabytes;

@@ -187,10 +187,7 @@ void Driver::RunFrames(int count) {
         }
         const Clock::time_point start = Clock::now();
         state.app->Step(seconds);
-        if (state.measured) {
-            state.measured->work.push_back(secondsSince(start));
-            Graphics::Invalidate();
-        }
+        if (state.measured) state.measured->work.push_back(secondsSince(start));
         if (state.measured || state.options.realTime || state.options.checkDamage) Graphics::Rasterize();
         if (state.measured) state.measured->withRasterizing.push_back(secondsSince(start));
         CheckLog();

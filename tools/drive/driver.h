@@ -93,8 +93,8 @@ public:
 
     void RunFrames(int count = 1);
     void Wait(float seconds);
-    /// While `times` is set, each frame is rasterized in full, as if it differed from the last, and its times are
-    /// added to it.
+    /// While `times` is set, each frame is rasterized as the window would show it, also on the virtual clock, and its
+    /// times are added to it: a frame that is the same as the last costs no rasterizing, as in the window.
     void MeasureFrames(FrameTimes* times);
     /// Calls `watcher` after every frame, until another takes its place.
     void WatchFrames(std::function<void()> watcher);

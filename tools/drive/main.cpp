@@ -34,6 +34,8 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
   --shots DIR       save the start, the middle and the end of each game played, or the screen where the monkey failed
   --jobs N          play this many games at once (one for each core)
   --games N         of the bench's long run, whose memory is compared with that after a tenth of them (200)
+  --cores N         keep each process of the bench and its software rasterizer to N cores (all); the rasterizer's
+                    threads are left as they are when LP_NUM_THREADS is set
   --verbose         print the app's log and each clip that it starts
   --check-damage    rasterize every frame, drawing only what changed, and fail where the whole frame differs
 
@@ -47,6 +49,7 @@ struct Arguments {
     float minutes = MonkeyOptions().minutes;
     std::size_t jobs = std::thread::hardware_concurrency();
     int longRunGames = BenchOptions().longRunGames;
+    int cores = BenchOptions().cores;
 };
 
 Arguments Parse(const std::vector<std::string>& line) {
@@ -73,6 +76,9 @@ Arguments Parse(const std::vector<std::string>& line) {
         } else if (word == "--check-damage") {
             arguments.driver.checkDamage = true;
             arguments.options.push_back(word);
+        } else if (word == "--cores") {
+            arguments.cores = std::stoi(value());
+            Require(arguments.cores > 0, "--cores needs a number above 0");
         } else if (word == "--verbose") {
             arguments.driver.verbose = true;
             arguments.options.push_back(word);
@@ -192,7 +198,10 @@ int Script(const Arguments& arguments) {
 int Bench(const Arguments& arguments) {
     std::vector<std::string> patterns(arguments.words.begin() + 1, arguments.words.end());
     if (patterns.empty()) patterns = {"all"};
-    RunBench({arguments.driver.screenSize, ChooseGames(patterns), arguments.longRunGames});
+    RunBench({.screenSize = arguments.driver.screenSize,
+              .games = ChooseGames(patterns),
+              .longRunGames = arguments.longRunGames,
+              .cores = arguments.cores});
     return 0;
 }
 
