@@ -57,20 +57,25 @@ void CameraSizeHandler::SetupCameraParameters(PaintingType type) {
 }
 
 void CameraSizeHandler::SetupCameraViewPort(PaintingType type) {
-    if (_canvas->IsReady()) _camera->SetSize(FittedSize());
     _viewPortRect = ViewportFor(type);
     _camera->SetViewport(_viewPortRect);
     const Rect pixels = _camera->PixelRect();
     const auto [left, right, top, bottom] = _viewPortOffset;
     _camera->SetPixelRect(Rect::Between(pixels.Min() + Vec2(left, bottom), pixels.Max() - Vec2(right, top)));
-    if (type == PaintingType::WaterPainting) _camera->SetSize(WaterPaintingSize);
+    // Fitted only now, to the shape of the viewport just set: that of the whole screen is wider on a 4:3 one.
+    if (type == PaintingType::WaterPainting) {
+        _camera->SetSize(WaterPaintingSize);
+    } else if (_canvas->IsReady()) {
+        _camera->SetSize(FittedSize());
+    }
 }
 
 float CameraSizeHandler::FittedSize() const {
-    if (_orientation == CameraOrientation::Vertical90 || _orientation == CameraOrientation::VerticalMinus90) {
-        return _canvas->Width() / 2;
-    }
-    return (_camera->Aspect() > 1 ? _canvas->Height() : _canvas->Width() / _camera->Aspect()) / 2;
+    const bool upright =
+        _orientation == CameraOrientation::Vertical90 || _orientation == CameraOrientation::VerticalMinus90;
+    // Along the view's height lies the page's height, or its width when the camera is turned a quarter.
+    const Vec2 page = upright ? Vec2(_canvas->Height(), _canvas->Width()) : _canvas->Size();
+    return std::max(page.y, page.x / _camera->Aspect()) / 2;
 }
 
 void CameraSizeHandler::SetCameraNewOrthoSize(float size) {

@@ -41,6 +41,7 @@ public:
     void ForceDisableMove() { _moving = false; }
 
 private:
+    /// The camera size at which the whole page shows, as large as the viewport allows.
     float FittedSize() const;
 
     CameraOrientation _orientation = CameraOrientation::Horizontal;

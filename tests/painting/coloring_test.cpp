@@ -8,6 +8,7 @@
 #include "painting/drawing_input.h"
 #include "platform/files.h"
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/screen.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite_renderer.h"
 #include "runtime/scene/content.h"
@@ -77,6 +78,23 @@ TEST_F(ColoringTest, StartsWithARedMarkerThatStaysInsideTheLines) {
     EXPECT_FALSE(At("Shine").Get<SpriteRenderer>().IsEnabled());
     EXPECT_THAT(ScreenAt(Head), IsNear(Red));
     EXPECT_THAT(ScreenAt({Stripe.x, Head.y}), IsNear(White));
+}
+
+TEST_F(ColoringTest, TheWholePageShowsAsLargeAsItsPlaceAllowsOnEveryShapeOfScreen) {
+    for (const Vec2i size : {Vec2i(2048, 1536), Vec2i(800, 600), Vec2i(1920, 1080), Vec2i(2560, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        if (IsRunning()) NewRun();
+        Screen::SetSize(size);
+        Open();
+        const Rect view = Scenes::Find<Tintora::ScreenCameraController>()->GetCamera().View();
+        const Rect page = Scenes::Find<Tintora::CanvasController>()->WorldRect();
+        EXPECT_LE(view.Min().x, page.Min().x + 1e-3F);
+        EXPECT_GE(view.Max().x, page.Max().x - 1e-3F);
+        EXPECT_LE(view.Min().y, page.Min().y + 1e-3F);
+        EXPECT_GE(view.Max().y, page.Max().y - 1e-3F);
+        const Vec2 share = page.Size() / view.Size();
+        EXPECT_NEAR(std::max(share.x, share.y), 1, 1e-3F);
+    }
 }
 
 TEST_F(ColoringTest, EachBrushKeepsTheColourChosenOnItsWheel) {
