@@ -11,18 +11,17 @@ namespace {
 constexpr std::array<float, 4> RotationByOrientation{0, 180, 90, -90};
 constexpr float WaterPaintingSize = 1024;
 
-Rect ViewportFor(PaintingType type) {
+}  // namespace
+
+Rect ViewportFor(PaintingType type, Vec2 screen) {
     if (type == PaintingType::WaterPainting) return {0.05F, 0.05F, 0.9F, 0.9F};
     if (type != PaintingType::DefaultPaint) return {0, 0, 1, 1};
-    // A square between the tools on either side, made smaller where the screen is too narrow for that.
-    const Vec2 screen = Screen::Size();
-    const float square = screen.y / screen.x;
-    const float left = 0.16F + (0.56F - square) / 2;
-    if (screen.x / screen.y >= 1.4F) return {left, 0, square, 1};
-    return {2 * left, 0.05F, square - 0.1F, 0.9F};
+    // A square between the buttons down the left side and the brushes, centred a little left of the middle: as tall
+    // as the screen, but no wider than two thirds of it, or on a screen narrower than 3:2 the brushes would cover it.
+    const float side = std::min(screen.y, screen.x * 2 / 3);
+    const Vec2 share = Vec2(side) / screen;
+    return {0.44F - share.x / 2, (1 - share.y) / 2, share.x, share.y};
 }
-
-}  // namespace
 
 void CameraSizeHandler::Margins::Describe(Type<Margins>& type) {
     type.Field("left", &Margins::left)
@@ -57,20 +56,25 @@ void CameraSizeHandler::SetupCameraParameters(PaintingType type) {
 }
 
 void CameraSizeHandler::SetupCameraViewPort(PaintingType type) {
-    if (_canvas->IsReady()) _camera->SetSize(FittedSize());
-    _viewPortRect = ViewportFor(type);
+    _viewPortRect = ViewportFor(type, Screen::Size());
     _camera->SetViewport(_viewPortRect);
     const Rect pixels = _camera->PixelRect();
     const auto [left, right, top, bottom] = _viewPortOffset;
     _camera->SetPixelRect(Rect::Between(pixels.Min() + Vec2(left, bottom), pixels.Max() - Vec2(right, top)));
-    if (type == PaintingType::WaterPainting) _camera->SetSize(WaterPaintingSize);
+    // Fitted only now, to the shape of the viewport just set: that of the whole screen is wider on a 4:3 one.
+    if (type == PaintingType::WaterPainting) {
+        _camera->SetSize(WaterPaintingSize);
+    } else if (_canvas->IsReady()) {
+        _camera->SetSize(FittedSize());
+    }
 }
 
 float CameraSizeHandler::FittedSize() const {
-    if (_orientation == CameraOrientation::Vertical90 || _orientation == CameraOrientation::VerticalMinus90) {
-        return _canvas->Width() / 2;
-    }
-    return (_camera->Aspect() > 1 ? _canvas->Height() : _canvas->Width() / _camera->Aspect()) / 2;
+    const bool upright =
+        _orientation == CameraOrientation::Vertical90 || _orientation == CameraOrientation::VerticalMinus90;
+    // Along the view's height lies the page's height, or its width when the camera is turned a quarter.
+    const Vec2 page = upright ? Vec2(_canvas->Height(), _canvas->Width()) : _canvas->Size();
+    return std::max(page.y, page.x / _camera->Aspect()) / 2;
 }
 
 void CameraSizeHandler::SetCameraNewOrthoSize(float size) {

@@ -11,6 +11,9 @@ enum class PaintingType { None, DefaultPaint, NumberPainting, GlowPainting, Wate
 
 enum class CameraOrientation { Horizontal, Horizontal180, Vertical90, VerticalMinus90 };
 
+/// Where a painting of the type shows on a screen of this size in pixels, in fractions of the screen.
+Rect ViewportFor(PaintingType type, Vec2 screen);
+
 /// Fits a camera to the canvas, limits its zoom, and eases it back when it has left the page.
 class CameraSizeHandler {
 public:
@@ -41,6 +44,7 @@ public:
     void ForceDisableMove() { _moving = false; }
 
 private:
+    /// The camera size at which the whole page shows, as large as the viewport allows.
     float FittedSize() const;
 
     CameraOrientation _orientation = CameraOrientation::Horizontal;

@@ -10,6 +10,7 @@
 #include "runtime/scene/rect_transform.h"
 #include "runtime/services/localization.h"
 #include "runtime/text/label.h"
+#include "runtime/ui/backdrop.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
@@ -29,7 +30,7 @@ void RegisterRuntimeTypes(TypeRegistry& types) {
     types.Add<Shader, Material>();
     types.Add<Animator, AnimationStates, AnimationClip>();
     types.Add<Canvas, CanvasGroup, Image, Mask, Label, LabelRenderer, TextStyle, Translations>();
-    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter, Backdrop>();
     types.Add<SceneInput, BoxCollider, CircleCollider, PolygonCollider, EdgeCollider, Body>();
     types.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView, ScrollBar>();
 }

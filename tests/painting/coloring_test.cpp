@@ -9,11 +9,13 @@
 #include "painting/drawing_input.h"
 #include "platform/files.h"
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/screen.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite_renderer.h"
 #include "runtime/scene/content.h"
 #include "runtime/scene/template.h"
 #include "runtime/services/folders.h"
+#include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "support/app_test.h"
 #include "support/colors.h"
@@ -82,6 +84,37 @@ TEST_F(ColoringTest, StartsWithARedMarkerThatStaysInsideTheLines) {
     EXPECT_FALSE(At("Shine").Get<SpriteRenderer>().IsEnabled());
     EXPECT_THAT(ScreenAt(Head), IsNear(Red));
     EXPECT_THAT(ScreenAt({Stripe.x, Head.y}), IsNear(White));
+}
+
+TEST_F(ColoringTest, TheWholePageShowsAsLargeAsItsPlaceAllowsOnEveryShapeOfScreen) {
+    const auto onScreen = [](const std::string& path) {
+        const auto corners = At(path).GetRect().WorldCorners();
+        return Rect::Between(Canvases::WorldToScreen(At(path), corners[0]),
+                             Canvases::WorldToScreen(At(path), corners[2]));
+    };
+    for (const Vec2i size :
+         {Vec2i(2048, 1536), Vec2i(800, 600), Vec2i(1440, 1000), Vec2i(1920, 1080), Vec2i(2560, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        if (IsRunning()) NewRun();
+        Screen::SetSize(size);
+        Open();
+        const Camera& camera = Scenes::Find<Tintora::ScreenCameraController>()->GetCamera();
+        const Rect view = camera.View();
+        const Rect page = Scenes::Find<Tintora::CanvasController>()->WorldRect();
+        EXPECT_LE(view.Min().x, page.Min().x + 1e-3F);
+        EXPECT_GE(view.Max().x, page.Max().x - 1e-3F);
+        EXPECT_LE(view.Min().y, page.Min().y + 1e-3F);
+        EXPECT_GE(view.Max().y, page.Max().y - 1e-3F);
+        const Vec2 share = page.Size() / view.Size();
+        EXPECT_NEAR(std::max(share.x, share.y), 1, 1e-3F);
+
+        // Clear of the tools on either side, and all that a screenshot takes.
+        const Rect shown = Rect::Between(camera.WorldToScreen(page.Min()), camera.WorldToScreen(page.Max()));
+        EXPECT_LT(onScreen("Undo").Max().x, shown.Min().x);
+        EXPECT_GT(onScreen("Brushes/Inc/Chosen").Min().x, shown.Max().x);
+        const Rect taken = ScreenShotPreparing::CaptureArea(PaintingType::DefaultPaint, Screen::Size());
+        EXPECT_LT(glm::distance(taken.Min(), shown.Min()) + glm::distance(taken.Max(), shown.Max()), 2);
+    }
 }
 
 TEST_F(ColoringTest, EachBrushKeepsTheColourChosenOnItsWheel) {
@@ -206,8 +239,8 @@ TEST(ScreenshotTest, NamesAndFramesThePicture) {
         return std::vector{rect.x, rect.y, rect.width, rect.height};
     };
     const auto is = [](const std::vector<float>& expected) { return Pointwise(FloatNear(0.01F), expected); };
-    EXPECT_THAT(area(PaintingType::DefaultPaint, {2560, 1600}), is({334.08F, 0, 1600, 1600}));
-    EXPECT_THAT(area(PaintingType::DefaultPaint, {2048, 1536}), is({292.864F, 76.8F, 1305.6F, 1382.4F}));
+    EXPECT_THAT(area(PaintingType::DefaultPaint, {2560, 1600}), is({326.4F, 0, 1600, 1600}));
+    EXPECT_THAT(area(PaintingType::DefaultPaint, {2048, 1536}), is({218.453F, 85.333F, 1365.333F, 1365.333F}));
     EXPECT_THAT(area(PaintingType::WaterPainting, {1920, 1080}), is({420, 0, 1080, 1080}));
 
     std::tm time{};

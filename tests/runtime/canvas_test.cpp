@@ -3,6 +3,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite.h"
+#include "runtime/scene/content.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
 #include "support/scene_test.h"
@@ -55,6 +56,45 @@ TEST_F(CanvasTest, FillsATallerScreenInReferencePixels) {
         EXPECT_THAT(HitsAt({930, 690}), ElementsAre("Corner"));
         EXPECT_EQ(PixelAt({930, 690}), White);
         EXPECT_EQ(PixelAt({890, 690}), Black);
+    }
+}
+
+TEST_F(CanvasTest, ABackdropGrowsUntilItCoversAWiderScreenAndNeverShrinks) {
+    // As backdrops are painted: 2400 x 1440 reference pixels, in a tenth of the texels.
+    Content::Define("backdrop",
+                    std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({240, 144}, Red)), PixelsPerUnit / 10));
+    const std::string onCanvas = R"({"name": "Backdrop", "rect": {"position": [%, 0], "size": [2400, 1440]},
+        "components": [{"Image": {"sprite": "backdrop"}}, "Backdrop"]})";
+    const std::string inWorld = R"([{"name": "Camera", "components": [{"Camera": {}}]},
+        {"name": "Backdrop", "position": [%, 0, 0], "components": [{"SpriteRenderer": {"sprite": "backdrop"}}, "Backdrop"]}])";
+    struct Case {
+        Vec2i screen;
+        float shift;  ///< Of the backdrop to the right, in reference pixels.
+        float grown;
+    };
+    for (const auto& [screen, shift, grown] :
+         {Case{{1920, 1080}, 0, 1}, Case{{1440, 1080}, 0, 1}, Case{{2400, 1080}, 0, 1},
+          Case{{2560, 1080}, 0, 2560.0F / 2400}, Case{{2560, 1080}, 120, 2800.0F / 2400},
+          Case{{1080, 1080}, 0, 4.0F / 3}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, moved by {}", screen.x, screen.y, shift));
+        Screen::SetSize(screen);
+        const auto place = [&](std::string json, float position) {
+            json.replace(json.find('%'), 1, std::to_string(position));
+            return json;
+        };
+        for (const bool world : {false, true}) {
+            if (world) {
+                LoadObjects(place(inWorld, shift / PixelsPerUnit));
+                RunFrames();
+            } else {
+                Show(place(onCanvas, shift));
+            }
+            EXPECT_NEAR(At("Backdrop").LocalScale().x, grown, 1e-4F) << (world ? "in the world" : "on a canvas");
+            const Vec2 corner = Vec2(Screen::Size()) - 1.0F;
+            for (const Vec2 pixel : {Vec2(0), corner, Vec2(0, corner.y), Vec2(corner.x, 0)}) {
+                EXPECT_EQ(Graphics::ReadScreen({pixel.x, pixel.y, 1, 1}).At(0, 0), Red);
+            }
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #include "drive/games.h"
 #include "foundation/constants.h"
 #include "foundation/utility.h"
+#include "runtime/core/screen.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/analytics.h"
 #include "runtime/services/device.h"
 #include "runtime/services/localization.h"
 #include "runtime/services/settings_store.h"
 #include "runtime/text/label.h"
+#include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
 #include "shell/audio/ui_sounds.h"
 #include "shell/menu/category.h"
@@ -111,6 +113,30 @@ TEST_F(PortraitParentsTest, ThePromotionLeavesTheLinksFree) {
     TapWhenReady("Turn Page");
     for (const char* path : {"Links/Rate", "Links/Instagram", "Tall Promotion/Install", "Help Page/Turn Page"}) {
         EXPECT_TRUE(Drive::IsReachable(At(path))) << path;
+    }
+}
+
+TEST_F(ParentsTest, ThePromotionKeepsItsSizeAndAButtonForAFingerOnEveryLandscapeScreen) {
+    const auto cases = std::to_array<std::pair<Vec2i, std::string>>({{{1024, 768}, "Tall Promotion"},
+                                                                     {{1440, 1000}, "Short Promotion"},
+                                                                     {{1280, 800}, "Short Promotion"},
+                                                                     {{1920, 1080}, "Short Promotion"},
+                                                                     {{2400, 1080}, "Short Promotion"},
+                                                                     {{2560, 1080}, "Short Promotion"}});
+    for (const auto& [size, panel] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        if (IsRunning()) NewRun();
+        Screen::SetSize(size);
+        Start("ParentalZone");
+        TapWhenReady("Main Page/Turn Page");
+        Wait(1);
+        EXPECT_EQ(At(panel).LocalScale(), Vec3(1));
+        const SceneObject& install = At(panel + "/Install");
+        EXPECT_TRUE(Drive::IsReachable(install));
+        const auto corners = install.GetRect().WorldCorners();
+        const Vec2 bottom = Canvases::WorldToScreen(install, corners[0]),
+                   top = Canvases::WorldToScreen(install, corners[1]);
+        EXPECT_GE(glm::distance(bottom, top) / Screen::ReferenceScale(), 140 - 1e-3F);
     }
 }
 

@@ -1,9 +1,10 @@
 #include "games/video/video_screen.h"
 
+#include <algorithm>
+
 #include "foundation/connectivity.h"
 #include "games/framework/game_loader.h"
 #include "games/framework/signals.h"
-#include "runtime/core/screen.h"
 #include "runtime/scene/rect_transform.h"
 #include "shell/popups/connectivity.h"
 
@@ -48,15 +49,14 @@ void VideoEvents::Relay(VideoEvent event) const {
     }
 }
 
-void VideoSizeFixer::Describe(Type<VideoSizeFixer>& type) {
-    type.Field("_videoScreen", &VideoSizeFixer::_videoScreen).Field("_outline", &VideoSizeFixer::_outline);
-}
-
-void VideoSizeFixer::OnStart() {
-    // Wider than 1.7 to 1, in whole numbers so that exactly 1.7 keeps its margins.
-    if (10 * Screen::Width() <= 17 * Screen::Height()) return;
-    _videoScreen->SetOffsets(Vec2(0), Vec2(0));
-    _outline->SetOffsets(Vec2(0), Vec2(0));
+void VideoSizeFixer::OnCreated() {
+    constexpr float FilmShape = 16.0F / 9;
+    RectTransform& stage = Object().GetRect();
+    const Vec2 room = Object().Parent()->GetRect().Size();
+    const float height = std::min(room.y, room.x / FilmShape);
+    stage.SetAnchors(Vec2(0.5F), Vec2(0.5F));
+    stage.SetAnchoredPosition(Vec2(0));
+    stage.SetSizeDelta({height * FilmShape, height});
 }
 
 void FinishVideoGame::Describe(Type<FinishVideoGame>& type) {

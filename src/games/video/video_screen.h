@@ -8,7 +8,6 @@
 namespace Morwick {
 
 class InternetTurnedOffPopup;
-class RectTransform;
 class VideoGameData;
 
 namespace Video {
@@ -44,16 +43,12 @@ private:
     Event<> _onVideoFinish;
 };
 
-/// Lets the picture and its outline fill a wide screen.
+/// Gives its object, the stage that holds the picture, its outline and the controls, the films' shape of 16:9, as
+/// large as its parent allows and in its middle: so the film and its controls look alike on every screen, and the
+/// backdrop shows round them on one of another shape.
 class VideoSizeFixer final : public Component {
-public:
-    static void Describe(Type<VideoSizeFixer>& type);
-
 private:
-    void OnStart() override;
-
-    Handle<RectTransform> _videoScreen;
-    Handle<RectTransform> _outline;
+    void OnCreated() override;
 };
 
 /// Ends the game and puts the player away.

@@ -31,11 +31,10 @@ void ScreenShotPreparing::Describe(Type<ScreenShotPreparing>& type) {
 Event<const Asset<Texture>&>& ScreenShotPreparing::OnScreenshotTaken() { return SignalOf<ScreenshotTakenSignal>(); }
 
 Rect ScreenShotPreparing::CaptureArea(Tintora::PaintingType type, Vec2 screen) {
-    const float w = screen.x, h = screen.y;
-    if (type != Tintora::PaintingType::DefaultPaint) return {(w - h) / 2, 0, h, h};
-    const float left = 0.076F * w + (w - 0.266F * w) / 2 - h / 2;
-    if (w / h < 1.4F) return {left + 0.1F * h, 0.05F * h, 0.85F * h, 0.9F * h};
-    return {left, 0, h, h};
+    if (type != Tintora::PaintingType::DefaultPaint) return {(screen.x - screen.y) / 2, 0, screen.y, screen.y};
+    // Just the page, which fills its camera's viewport.
+    const Rect viewport = Tintora::ViewportFor(type, screen);
+    return Rect::Between(viewport.Min() * screen, viewport.Max() * screen);
 }
 
 void ScreenShotPreparing::OnCreated() { _screenArea = CaptureArea(_paintingType, Screen::Size()); }

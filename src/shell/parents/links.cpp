@@ -29,7 +29,10 @@ void LogAction(const std::string& area, const std::string& action) {
 
 void OpenPromotedAppPage() { OpenUrl(IsAndroid ? Links().appLinkAndroidMorwick : Links().appLinkiOSMorwick); }
 
-float PromotionScale() { return std::min(Constants::normalWidth / Constants::normalHeight / Screen::Aspect(), 1.0F); }
+float PromotionScale() {
+    const Vec2 canvas = Vec2(Screen::Size()) / Screen::ReferenceScale();
+    return std::min({canvas.x / Constants::normalWidth, canvas.y / Constants::normalHeight, 1.0F});
+}
 
 void WebLinksOpener::Describe(Type<WebLinksOpener>& type) {
     type.Method("OpenReadOurBlog", &OpenReadOurBlog)
@@ -74,7 +77,9 @@ void MoreAppsOpener::InstallClick() {
 }
 
 void MoreAppsOpener::OnStart() {
-    const bool isTall = Screen::Aspect() < 1.5F;
+    // The tall panel is made for the height of a 4:3 canvas, which shrinks on a wider screen; it shows only where it
+    // fits whole, lest its button shrink under the size that a finger needs.
+    const bool isTall = 3 * Screen::Width() <= 4 * Screen::Height();
     float scale = isTall ? 4.0F / 3 / Screen::Aspect() : PromotionScale();
     if (_maxScale) scale = std::min(scale, *_maxScale);
     _bigScale = {scale, scale, 1};

@@ -11,7 +11,8 @@ void LogAction(const std::string& area, const std::string& action);
 /// Opens the store page of the maker's other app.
 void OpenPromotedAppPage();
 
-/// 1, or less on a screen that is wider than the reference.
+/// The scale at which a promotion laid out for the reference screen fits the canvas: 1, as a canvas is at least as
+/// large as that screen, and wider or taller on another shape.
 float PromotionScale();
 
 /// Gives the parents' zone a method to bind for each web link. Each logs its use first.

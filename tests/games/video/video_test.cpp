@@ -196,19 +196,35 @@ TEST_F(VideoScreen, TimesAreMinutesWithinTheHourAndTheLengthKeepsItsCaption) {
     EXPECT_EQ(label.Text(), "Length\n03:20");
 }
 
-struct VideoSize : VideoScreen, testing::WithParamInterface<int> {
-    VideoSize() : VideoScreen({.screenSize = {GetParam(), 1000}}) {}
+struct VideoSize : VideoScreen, testing::WithParamInterface<Vec2i> {
+    VideoSize() : VideoScreen({.screenSize = GetParam()}) {}
+
+    static Rect Box(const std::string& path) {
+        const auto corners = At(path).GetRect().WorldCorners();
+        return Rect::Between(corners[0], corners[2]);
+    }
 };
 
-TEST_P(VideoSize, ThePictureFillsOnlyAScreenWiderThanSeventeenToTen) {
+TEST_P(VideoSize, TheFilmAndItsControlsKeepTheirShapeAndFillAsMuchOfTheScreenAsTheyCan) {
     Start("Submenu");
     GameLoader::TryLoadGame(Content::Load<BaseGameData>("video-counting"));
     WaitFor<VideoPlayer>();
     Wait(1);
-    EXPECT_EQ(At("Screen").GetRect().Size() == At("Player").GetRect().Size(), GetParam() > 1700);
+    const Rect screen = Box("Canvas"), stage = Box("Player");
+    EXPECT_NEAR(stage.width / stage.height, 16.0F / 9, 1e-3F);
+    EXPECT_NEAR(std::max(stage.width / screen.width, stage.height / screen.height), 1, 1e-3F);
+    EXPECT_LT(glm::distance(stage.Center(), screen.Center()), 1e-3F);
+    for (const std::string path : {"Screen", "Outline"})
+        EXPECT_EQ(At(path).GetRect().Size(), At("Player").GetRect().Size());
+    const Rect controls = Box("Video Controls"), track = Box("Track");
+    EXPECT_NEAR(At("Video Controls").GetRect().Size().x, At("Player").GetRect().Size().x - 80, 1e-3F);
+    EXPECT_TRUE(controls.Contains(track.Min()) && controls.Contains(track.Max()));
+    EXPECT_TRUE(stage.Contains(controls.Min()) && stage.Contains(controls.Max()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, VideoSize, testing::Values(1700, 1701));
+INSTANTIATE_TEST_SUITE_P(Screens, VideoSize,
+                         testing::Values(Vec2i(1440, 1080), Vec2i(1280, 800), Vec2i(1920, 1080), Vec2i(2400, 1080),
+                                         Vec2i(2560, 1080)));
 
 }  // namespace
 }  // namespace Morwick
