@@ -33,7 +33,7 @@ void UseDesktopServices() {
     DeviceServices& device = DeviceServices::Current();
     device.reachability = [] { return Platform::HasNetwork() ? Reachability::LocalNetwork : Reachability::None; };
     device.openUrl = [](const std::string& url) {
-        if (!Platform::OpenUrl(url)) Log::Warning("Can't open {}", url);
+        if (!Platform::OpenUrl(url)) Log::Warning("Can't open {}", Log::Quoted(url));
     };
     device.loadSecretKey = LoadSecretKey;
     device.notificationsAllowed = Platform::HasNotificationService;

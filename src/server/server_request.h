@@ -22,10 +22,14 @@ struct IServerRequestT {
 namespace Detail {
 
 template <class T>
-Task<Response> WithParsedData(Task<Response> request) {
+Task<Response> WithParsedData(Task<Response> request, std::string url) {
     Response response = co_await request;
     if (!response.IsSuccess()) co_return response;
-    if (auto model = TypedJsonConverter<T>(false).Convert(response.Message)) response.Data = std::move(*model);
+    try {
+        if (auto model = TypedJsonConverter<T>(false).Convert(response.Message)) response.Data = std::move(*model);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("The answer from {} can't be read: {}", Http::ShownAddress(url), error.what()));
+    }
     co_return response;
 }
 
@@ -39,7 +43,7 @@ class ServerRequestT final : public IServerRequestT<T> {
 public:
     Task<Response> SendPostRequestAsync(const T& data, std::string url) const override {
         return Detail::WithParsedData<T>(
-            WebRequest::SendPostRequestAsync(TypedJsonConverter<T>(false).Convert(data), std::move(url)));
+            WebRequest::SendPostRequestAsync(TypedJsonConverter<T>(false).Convert(data), url), url);
     }
 };
 
@@ -51,7 +55,7 @@ public:
 
     Task<Response> SendPostRequestAsync(const T& data, std::string url) const override {
         return Detail::WithParsedData<T>(
-            Detail::PostWithToken(_tokens, TypedJsonConverter<T>(false).Convert(data), std::move(url)));
+            Detail::PostWithToken(_tokens, TypedJsonConverter<T>(false).Convert(data), url), url);
     }
 
 private:

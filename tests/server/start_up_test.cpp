@@ -10,6 +10,7 @@
 namespace Morwick {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -74,7 +75,6 @@ TEST_F(StartUp, WithoutAServerNothingIsSentOrLookedUpAndNothingFails) {
 }
 
 TEST_F(StartUp, AfterAnyOtherAnswerThan200TheSameDeviceRegistersAgain) {
-    AllowError("status 500");
     Server().Fail(DevServer::AddressEcho);
     for (const int status : {201, 500}) {
         Server().Fail(DevServer::UserAdd, status);
@@ -86,7 +86,10 @@ TEST_F(StartUp, AfterAnyOtherAnswerThan200TheSameDeviceRegistersAgain) {
     EXPECT_EQ(BodyOf(DevServer::UserAdd, 0), BodyOf(DevServer::UserAdd, 1));
     EXPECT_EQ(BodyOf(DevServer::UserAdd).At("customId").AsString().size(), 36U);
     EXPECT_EQ(BodyOf(DevServer::UserAdd).At("country").AsString(), "");
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("/api/user/"), HasSubstr("/api/user/")));
+    const auto warnings = TakeLog(Log::Level::Warning);
+    for (const char* path : {DevServer::UserAdd, DevServer::UserUpdate}) {
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(Server().Url(path)), HasSubstr("status 500"))).Times(1));
+    }
 }
 
 TEST_F(StartUp, AnAnswerAfterTheSplashStillCountsAndOneThatNeverComesDelaysNothing) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/log.h"
 #include "runtime/core/per_run.h"
 #include "runtime/core/workers.h"
 
@@ -19,17 +20,8 @@ std::chrono::milliseconds PatienceFor(const HttpRequest& request) {
     return std::chrono::milliseconds(static_cast<int>(request.timeout * 1000) + 1000);
 }
 
-/// For messages: an address may carry a password before its host, and keys in its query.
-std::string WithoutSecrets(std::string url) {
-    url = url.substr(0, url.find('?'));
-    const std::size_t host = url.find("//") == std::string::npos ? 0 : url.find("//") + 2;
-    const std::size_t at = url.rfind('@', url.find('/', host));
-    if (at != std::string::npos && at >= host) url.erase(host, at + 1 - host);
-    return url;
-}
-
 [[noreturn]] void Fail(const HttpRequest& request, std::string_view reason, int status = 0) {
-    throw HttpError(fmt::format("The request to \"{}\" failed: {}", WithoutSecrets(request.url), reason), status);
+    throw HttpError(fmt::format("The request to {} failed: {}", ShownAddress(request.url), reason), status);
 }
 
 Task<HttpResponse> Transfer(HttpRequest request) {
@@ -48,6 +40,14 @@ Task<HttpResponse> AskHandler(HttpRequest request) {
 }
 
 }  // namespace
+
+std::string ShownAddress(std::string url) {
+    url = url.substr(0, url.find('?'));
+    const std::size_t host = url.find("//") == std::string::npos ? 0 : url.find("//") + 2;
+    const std::size_t at = url.rfind('@', url.find('/', host));
+    if (at != std::string::npos && at >= host) url.erase(host, at + 1 - host);
+    return Log::Quoted(url);
+}
 
 Task<HttpResponse> Send(HttpRequest request) {
     const Task<HttpResponse> answer = PerRun<Replacement>().handler ? AskHandler(request) : Transfer(request);
