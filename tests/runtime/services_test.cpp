@@ -120,6 +120,7 @@ TEST_F(HttpTest, WhatCannotBeTrustedOrReachedFails) {
     EXPECT_THAT(FailureOf({server.Url("/missing")}), HasSubstr("404"));
     EXPECT_THAT(FailureOf({closed}), HasSubstr(closed));
     EXPECT_THAT(FailureOf({.url = server.Url("/slow"), .timeout = 0.1F}), HasSubstr("timed out"));
+    EXPECT_THAT(FailureOf({.url = server.Url("/slow"), .timeout = 20}), HasSubstr("timed out after 20 s"));
     EXPECT_THAT(FailureOf({selfSigned.Url(DevServer::Probe)}), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf({"file:///etc/hostname"}), HasSubstr("not supported"));
     EXPECT_THAT(FailureOf({server.Url("/local")}), HasSubstr("not supported"));

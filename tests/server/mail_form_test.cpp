@@ -87,8 +87,14 @@ TEST_F(MailForm, OfflineOrRefusedItSaysSoKeepsItsTextsAndCanBeSentAgain) {
     EXPECT_THAT(Server().Requests(DevServer::Email), IsEmpty());
 
     Server().SetAnswer(DevServer::Probe, {204});
-    for (const DevServer::Answer& answer : {DevServer::Answer{500}, {201}, {200, "\"ann@example.org"}}) {
-        Server().SetAnswer(DevServer::Email, answer);
+    const std::vector<std::function<void()>> refusals{
+        [this] { Server().Fail(DevServer::Email); },
+        [this] { Server().SetAnswer(DevServer::Email, {201}); },
+        [this] { Server().SetAnswer(DevServer::Email, {200, "\"ann@example.org"}); },
+        [this] { Server().Hang(DevServer::Email); },
+    };
+    for (const auto& refuse : refusals) {
+        refuse();
         submitInVain();
         EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre(Not(HasSubstr("ann@"))));
     }

@@ -92,6 +92,31 @@ TEST_F(StartUp, AfterAnyOtherAnswerThan200TheSameDeviceRegistersAgain) {
     }
 }
 
+TEST_F(StartUp, AServerThatFailsOrSendsTheRequestsElsewhereIsAWarningThatQuotesItBriefly) {
+    const DevServer elsewhere;
+    Server().SetAnswer(DevServer::UserAdd, {.status = 307, .location = elsewhere.Url(DevServer::UserAdd)});
+    Server().SetAnswer(DevServer::UserUpdate, {.status = 308, .location = elsewhere.Url(DevServer::UserUpdate)});
+    const std::string closed = DevServer().Url();
+    const std::string huge = Server().Url() + "/" + std::string(10'000'000, 'a');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Server().Url(), "another server"},
+        {closed, "connect"},
+        {"ftp" + closed.substr(4), "not supported"},
+        {huge, "bytes"},
+    };
+    for (const auto& [base, reason] : cases) {
+        AppConfig::Current().serverBaseUrl = base;
+        ReachMenu();
+        const auto warnings = TakeLog(Log::Level::Warning);
+        const std::string shown = base.substr(0, 40);
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(shown), HasSubstr(reason)))) << shown;
+        for (const std::string& warning : warnings) EXPECT_LT(warning.size(), 500U) << warning.substr(0, 500);
+        NewRun();
+    }
+    EXPECT_FALSE(SettingsStore::HasKey(DeviceFlag) || SettingsStore::HasKey(ChildFlag));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+}
+
 TEST_F(StartUp, AnAnswerAfterTheSplashStillCountsAndOneThatNeverComesDelaysNothing) {
     Server().Hang(DevServer::UserAdd);
     Server().Hang(DevServer::UserUpdate);
