@@ -109,6 +109,19 @@ TEST_F(Requests, APlainRecordIsUsedUntilItExpiresAndAnUnreadableOneIsReplaced) {
     }
 }
 
+TEST_F(Requests, APlainRecordIsSealedForTheUserAloneAsSoonAsItIsRead) {
+    Platform::WriteFile(TokenFile(), fmt::format(R"({{"Token": "old", "ExpiresIn": "{}"}})",
+                                                 ToIso8601(UtcNow() + std::chrono::hours(1))));
+    Post();
+    NextRun();
+    EXPECT_THAT(*Platform::ReadFile(TokenFile()), Not(HasSubstr("old")));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(TokenFile()).permissions(), perms::owner_read | perms::owner_write);
+    Post();
+    EXPECT_EQ(LastAuthorization(), "Bearer old");
+    EXPECT_EQ(TokenRequests(), 0U);
+}
+
 TEST_F(Requests, ARedirectIsFollowedWithinTheServerAndNowhereElse) {
     server.SetAnswer(DevServer::Email, {.status = 307, .location = "/api/moved"});
     server.SetAnswer("/api/moved", {});
