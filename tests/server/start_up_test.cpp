@@ -177,7 +177,7 @@ TEST_F(StartUp, APushServiceThatIsAbsentOrBrokenIsLeftAlone) {
 TEST_F(StartUp, AnalyticsStartsOnceARunAndHearsOfEachChangeOfThePermission) {
     const auto eventsOfARun = [this](bool allowed, std::optional<int> apiLevel = {}) {
         NewRun();
-        DeviceServices::Current().notificationsAllowed = [allowed] { return allowed; };
+        DeviceServices::Current().notificationsAllowed = [allowed] { return TaskFromResult(allowed); };
         DeviceServices::Current().androidApiLevel = apiLevel;
         Start();
         return Analytics::LoggedEvents();
@@ -186,6 +186,19 @@ TEST_F(StartUp, AnalyticsStartsOnceARunAndHearsOfEachChangeOfThePermission) {
     EXPECT_THAT(eventsOfARun(true, 21), ElementsAre("User properties"));
     EXPECT_THAT(eventsOfARun(false), ElementsAre("User properties", "Notification.false"));
     EXPECT_THAT(eventsOfARun(false, 20), IsEmpty());
+}
+
+TEST_F(StartUp, WhetherNotificationsAreAllowedIsAskedWithoutWaitingAndCountsWhenTheAnswerComes) {
+    const TaskSource<bool> answer;
+    DeviceServices::Current().notificationsAllowed = [&answer] { return answer.GetTask(); };
+    ReachMenu();
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("User properties"));
+    EXPECT_FALSE(SettingsStore::HasKey("NotificationStatus"));
+
+    answer.SetResult(false);
+    RunFrames();
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("User properties", "Notification.false"));
+    EXPECT_EQ(SettingsStore::GetInt("NotificationStatus"), 0);
 }
 
 TEST_F(StartUp, TheMenuLogsTheChosenCategoryButNotTheTapsThatTurnItsRing) {

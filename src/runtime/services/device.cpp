@@ -22,7 +22,7 @@ DeviceServices::DeviceServices()
       requestReview(LogReviewRequest),
       launchReview([] { return Task<>(); }),
       loadSecretKey([] { return Task<std::optional<std::string>>(); }),
-      notificationsAllowed([] { return true; }),
+      notificationsAllowed([] { return TaskFromResult(true); }),
       showNotification([](const NotificationChannel& /*channel*/, const Notification& notification) {
           Log::Message("Notification: {}: {}", Log::Quoted(notification.title), Log::Quoted(notification.text));
       }) {}
