@@ -12,6 +12,7 @@ namespace Morwick::Platform {
 /// It may wait for the user to unlock the key ring, so call it off the frame loop.
 std::optional<std::string> FetchSecretKey(const std::string& name, const std::stop_token& stop);
 
+/// It waits for the bus, so call it off the frame loop too.
 bool HasNotificationService();
 /// Doesn't wait for the service. Answers false when there is no bus to send it on.
 bool ShowNotification(const std::string& title, const std::string& body);

@@ -3,10 +3,15 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
+
+#include "platform/log.h"
 
 namespace Morwick::Platform {
 
@@ -29,6 +34,64 @@ std::size_t Collect(char* bytes, std::size_t /*one*/, std::size_t count, void* t
 
 bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+/// "scheme://host:port", with the port also when it is the scheme's usual one; none for what can't be read as an
+/// address. A relative `reference` is read against `base`.
+std::optional<std::string> OriginOf(const std::string& base, const std::string& reference = {}) {
+    const std::unique_ptr<CURLU, FreeWith<curl_url_cleanup>> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (!reference.empty() && curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::array<std::string, 3> parts;
+    for (const auto& [part, value] : {std::pair(CURLUPART_SCHEME, &parts[0]), std::pair(CURLUPART_HOST, &parts[1]),
+                                      std::pair(CURLUPART_PORT, &parts[2])}) {
+        char* text = nullptr;
+        if (curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        *value = Lowered(text);
+        curl_free(text);
+    }
+    return fmt::format("{}://{}:{}", parts[0], parts[1], parts[2]);
+}
+
+/// Watches the headers of each answer, and ends the transfer at a redirect that would leave the request's origin.
+struct RedirectGuard {
+    const HttpRequest* request;
+    int status = 0;  ///< Of the answer whose headers are coming in.
+    std::string location;
+    std::string refusal;  ///< Why the transfer was ended.
+
+    /// False to end the transfer.
+    bool Read(std::string_view line) {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
+        if (line.starts_with("HTTP/")) {
+            const std::size_t blank = line.find(' ');
+            status = blank == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(blank + 1, 3)).c_str());
+            location.clear();
+        } else if (Lowered(std::string(line.substr(0, 9))) == "location:") {
+            line.remove_prefix(9);
+            while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+            location = line;
+        } else if (line.empty() && status >= 300 && status < 400 && !location.empty()) {
+            const std::optional<std::string> target = OriginOf(request->url, location);
+            if (target != OriginOf(request->url)) {
+                refusal = fmt::format("status {} leads to another server, {}", status,
+                                      Log::Quoted(target.value_or(location)));
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+std::size_t ReadHeader(char* bytes, std::size_t /*one*/, std::size_t count, void* guard) {
+    return static_cast<RedirectGuard*>(guard)->Read({bytes, count}) ? count : 0;
 }
 
 void Configure(CURL* easy, const HttpRequest& request) {
@@ -64,6 +127,11 @@ HttpTransfer::Result Perform(CURLM* multi, const HttpRequest& request, const std
     curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, reason.data());
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &result.response.body);
+    RedirectGuard guard{&request};
+    if (request.keepsOrigin) {
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, ReadHeader);
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &guard);
+    }
 
     curl_multi_add_handle(multi, easy.get());
     int running = 0;
@@ -74,6 +142,7 @@ HttpTransfer::Result Perform(CURLM* multi, const HttpRequest& request, const std
     const CURLMsg* end = curl_multi_info_read(multi, &waiting);
     const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
     if (code != CURLE_OK) result.failure = reason[0] ? reason.data() : curl_easy_strerror(code);
+    if (!guard.refusal.empty()) result.failure = guard.refusal;
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.response.status = static_cast<int>(status);

@@ -14,6 +14,8 @@ struct HttpRequest {
     std::optional<std::string> body;  ///< Makes it a POST.
     std::vector<std::pair<std::string, std::string>> headers;
     float timeout = 0;  ///< Seconds for everything, name look-up and redirects included; 0 for none.
+    /// Whether a redirect to another scheme, host or port fails the request rather than being followed.
+    bool keepsOrigin = false;
 };
 
 struct HttpResponse {
@@ -22,7 +24,8 @@ struct HttpResponse {
 };
 
 /// One request on its way, on a thread of its own. Certificates are checked and redirects are followed, without the
-/// authorization when they lead to another host. Destroying it aborts it at once.
+/// authorization when they lead to another host, unless the request keeps to its origin. Destroying it aborts it at
+/// once.
 class HttpTransfer {
 public:
     struct Result {

@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -18,7 +19,30 @@ std::string_view PrefixOf(Level level) {
     }
 }
 
+/// Whether the byte begins a character of UTF-8, rather than continuing one.
+bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+
 }  // namespace
+
+std::string Quoted(std::string_view value) {
+    std::size_t shown = std::min(value.size(), QuotedLength);
+    while (shown < value.size() && shown > 0 && !BeginsCharacter(value[shown])) --shown;
+    std::string quoted = "\"";
+    for (const char character : value.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (byte < 0x20U || byte == 0x7FU) {
+            quoted += fmt::format("\\x{:02x}", byte);
+        } else {
+            quoted += character;
+        }
+    }
+    quoted += '"';
+    if (shown < value.size()) quoted += fmt::format("… ({} bytes)", value.size());
+    return quoted;
+}
 
 Sink SetSink(Sink sink) {
     const std::scoped_lock lock(sinkMutex);

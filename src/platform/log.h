@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// The debug log. Safe to use from any thread.
@@ -16,6 +17,14 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 
 void Write(Level level, std::string_view text);
+
+/// How much of a value `Quoted` shows, in bytes.
+inline constexpr std::size_t QuotedLength = 120;
+
+/// A value from outside the app (an address, a setting, a header), as a log line should show it: in quotation marks,
+/// with quotation marks, backslashes and control characters escaped, and cut after `QuotedLength` bytes, between whole
+/// characters, with "…" and the whole length after the closing mark.
+std::string Quoted(std::string_view value);
 
 template <class... Args>
 void Message(fmt::format_string<Args...> format, Args&&... args) {

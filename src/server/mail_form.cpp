@@ -19,19 +19,17 @@ std::string LettersOf(std::string text) {
     return text;
 }
 
-/// No method, so that an answer which comes after the parent has left still counts.
+/// No method, so that an answer which comes after the parent has left still counts. The server has the address once it
+/// answers 200, whatever it says besides.
 Task<bool> Deliver(MailData mail, std::string statusKey, Handle<SceneObject> form) {
     try {
         std::string url = UrlGetterExtension::GetUrl(UrlType::Email);
         const Task<Response> request =
-            ServerRequestFactory::Create<MailData>(ServerRequestType::UseToken)->SendPostRequestAsync(mail, url);
+            ServerRequestFactory::Create<MailData>(ServerRequestType::UseToken, AnswerBody::Unread)
+                ->SendPostRequestAsync(mail, url);
         const Response response = co_await request;
         if (!response.IsSuccess())
             throw HttpError(fmt::format("The answer has the status {}", response.HttpStatusCode));
-    } catch (const FormatError&) {
-        // The parser's message could quote the address.
-        Log::Warning("The mail sign-up was not sent: The server's answer can't be read");
-        co_return false;
     } catch (const std::exception& error) {
         Log::Warning("The mail sign-up was not sent: {}", error.what());
         co_return false;

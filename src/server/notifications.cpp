@@ -57,6 +57,16 @@ void OnMessageReceived(const PushMessage& message) {
     }
 }
 
+/// No method, so that an answer that comes after the start-up scene has gone still counts.
+Task<> ReportNotificationPermission() {
+    const Task<bool> asking = AndroidNotificationStatus::AreNotificationsEnabledInternal();
+    const bool allowed = co_await asking;
+    if (SettingsStore::HasKey(Constants::notifPrefs) && (SettingsStore::GetInt(Constants::notifPrefs) == 1) == allowed)
+        co_return;
+    LoggerFactory::GetInstance().Log("Notification", allowed ? Constants::TrueStatus : Constants::FalseStatus);
+    SettingsStore::SetInt(Constants::notifPrefs, allowed ? 1 : 0);
+}
+
 }  // namespace
 
 void PushNotificationTokenModel::Describe(Type<PushNotificationTokenModel>& type) {
@@ -97,12 +107,6 @@ void PushMessageListener::Subscribe() {
     ListenWhileEnabled(PushService::Current().MessageReceived, OnMessageReceived);
 }
 
-void NotificationChecker::OnStart() {
-    const bool allowed = AndroidNotificationStatus::AreNotificationsEnabledInternal();
-    if (SettingsStore::HasKey(Constants::notifPrefs) && (SettingsStore::GetInt(Constants::notifPrefs) == 1) == allowed)
-        return;
-    LoggerFactory::GetInstance().Log("Notification", allowed ? Constants::TrueStatus : Constants::FalseStatus);
-    SettingsStore::SetInt(Constants::notifPrefs, allowed ? 1 : 0);
-}
+void NotificationChecker::OnStart() { ReportNotificationPermission(); }
 
 }  // namespace Morwick

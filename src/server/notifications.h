@@ -65,14 +65,15 @@ private:
     Handle<PushServiceInvoker> _pushServiceInvoker;
 };
 
-/// Tells analytics whether notifications are allowed, at the first start and whenever that has changed.
+/// Tells analytics whether notifications are allowed, at the first start and whenever that has changed. It asks when
+/// it starts, and reports when the answer comes, also after its scene has gone.
 class NotificationChecker final : public Component {
 private:
     void OnStart() override;
 };
 
 namespace AndroidNotificationStatus {
-inline bool AreNotificationsEnabledInternal() { return DeviceServices::Current().notificationsAllowed(); }
+inline Task<bool> AreNotificationsEnabledInternal() { return DeviceServices::Current().notificationsAllowed(); }
 }  // namespace AndroidNotificationStatus
 
 /// Does nothing.

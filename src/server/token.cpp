@@ -10,9 +10,8 @@
 
 namespace Morwick {
 
-namespace {
-
-class SealingConverter final : public IDataConverter<TokenData> {
+/// Seals what it writes. It still reads a record in plain text, as earlier versions wrote it, and notes that it did.
+class TokenRepository::SealingConverter final : public IDataConverter<TokenData> {
 public:
     explicit SealingConverter(std::string key) : _key(std::move(key)) {}
 
@@ -22,13 +21,20 @@ public:
 
     std::optional<TokenData> Convert(std::string_view text) const override {
         const std::optional<std::string> opened = Platform::SecretBox::Open(text, _key);
+        _readPlainText = !opened;
         return _json.Convert(opened ? std::string_view(*opened) : text);
     }
+
+    /// Whether the last record read was not sealed.
+    bool ReadPlainText() const { return _readPlainText; }
 
 private:
     std::string _key;
     TypedJsonConverter<TokenData> _json{true};
+    mutable bool _readPlainText = false;
 };
+
+namespace {
 
 struct RunRepository {
     Task<std::optional<std::string>> storedKey = DeviceServices::Current().loadSecretKey();
@@ -60,13 +66,17 @@ void TokenData::Describe(Type<TokenData>& type) {
 }
 
 TokenRepository::TokenRepository(std::string key)
-    : _store(std::make_unique<FilePersistence<TokenData>>(std::make_shared<SealingConverter>(std::move(key)), "Token",
-                                                          "Server")) {}
+    : _converter(std::make_shared<SealingConverter>(std::move(key))),
+      _store(std::make_unique<FilePersistence<TokenData>>(_converter, "Token", "Server")) {}
+
+TokenRepository::~TokenRepository() = default;
 
 std::optional<std::string> TokenRepository::TryGetToken() {
     if (_cached.IsValidAt(UtcNow())) return _cached.Token;
     try {
         const std::optional<TokenData> stored = _store->Load();
+        // A record in the clear is sealed as soon as it has been read, expired or not.
+        if (stored && _converter->ReadPlainText()) _store->Save(*stored);
         if (!stored || !stored->IsValidAt(UtcNow()) || !FitsInHeader(stored->Token)) return std::nullopt;
         _cached = *stored;
         return _cached.Token;

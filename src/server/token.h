@@ -44,15 +44,19 @@ struct ITokenRepository {
 };
 
 /// Keeps the token in "Server/Token.txt", sealed with a key and readable by the user alone. A record in plain text is
-/// still read; one that can't be read counts as absent.
+/// still read, and written back sealed; one that can't be read counts as absent.
 class TokenRepository final : public ITokenRepository {
 public:
     explicit TokenRepository(std::string key);
+    ~TokenRepository() override;
 
     std::optional<std::string> TryGetToken() override;
     void Save(const std::string& token) override;
 
 private:
+    class SealingConverter;
+
+    std::shared_ptr<const SealingConverter> _converter;
     std::unique_ptr<IPersistence<TokenData>> _store;
     TokenData _cached;
 };

@@ -1,9 +1,11 @@
 #include "server/urls.h"
 
 #include "platform/log.h"
+#include "runtime/core/errors.h"
 #include "runtime/core/per_run.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/app_config.h"
+#include "runtime/services/http.h"
 
 namespace Morwick {
 
@@ -35,6 +37,11 @@ Task<> SendInBackground(Task<> request) {
         co_await request;
     } catch (const NoServerError& error) {
         if (!std::exchange(PerRun<NoServerNotice>().given, true)) Log::Message("{}", error.what());
+    } catch (const HttpError& error) {
+        // A server that is down, unreachable or misnamed is to be expected; the request is made again next time.
+        Log::Warning("{}", error.what());
+    } catch (const FormatError& error) {
+        Log::Warning("{}", error.what());
     }
 }
 

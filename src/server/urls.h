@@ -61,7 +61,7 @@ inline std::string GetUrl(UrlType type) { return UrlGetterFactory::GetInstance()
 }  // namespace UrlGetterExtension
 
 /// Lets a request run to its end whatever becomes of the scene, and logs its failure. The lack of a server is no
-/// error, and is mentioned once a run.
+/// error, and is mentioned once a run; a failed request or an answer that can't be read is a warning.
 Task<> SendInBackground(Task<> request);
 
 }  // namespace Morwick

@@ -20,7 +20,10 @@ Task<Response> SendPostRequestAsync(std::string data, std::string url, const std
     return SendRequestAsync(std::move(request));
 }
 
+/// Every request to the app's server comes this way.
 Task<Response> SendRequestAsync(HttpRequest request) {
+    request.keepsOrigin = true;
+    if (request.timeout <= 0) request.timeout = Timeout;
     const Task<HttpResponse> transfer = Http::Send(std::move(request));
     HttpResponse answer = co_await transfer;
     Response response{answer.status, std::move(answer.body)};

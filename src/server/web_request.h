@@ -19,8 +19,12 @@ struct Response {
     std::any Data;         ///< The body as the request's model, after a typed request that succeeded with one.
 };
 
-/// Requests to the app's server, without time-out or retry. No answer, or a status of 400 or above, fails the task.
+/// Requests to the app's server, without retry. They follow redirects only within the server's own scheme, host and
+/// port. No answer within `Timeout`, a redirect elsewhere, or a status of 400 or above fails the task.
 namespace WebRequest {
+
+/// Seconds for a whole request.
+inline constexpr float Timeout = 15;
 
 /// `data` is JSON.
 Task<Response> SendPostRequestAsync(std::string data, std::string url);

@@ -13,6 +13,7 @@
 namespace Morwick {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -56,6 +57,10 @@ TEST_F(Services, TheConfigurationKeepsDefaultsAndRefusesWhatItDoesNotKnow) {
     for (const char* text : {"", "[]", R"({"serverUrl": ""})", R"({"appId": 1})", R"({"links": {"FAQ": null}})"}) {
         EXPECT_THROW(AppConfig::FromJson(text), FormatError) << text;
     }
+    const std::string huge(10'000'000, 'x');
+    EXPECT_THAT([&] { AppConfig::FromJson(R"({")" + huge + R"(": 1})"); },
+                testing::ThrowsMessage<FormatError>(
+                    AllOf(HasSubstr("xxxx\"… (10000000 bytes)"), testing::SizeIs(testing::Lt(300)))));
 }
 
 TEST_F(Services, AnalyticsEventsReachTheLocalLogOnceAtAnUploadOrAtTheEnd) {
@@ -115,6 +120,7 @@ TEST_F(HttpTest, WhatCannotBeTrustedOrReachedFails) {
     EXPECT_THAT(FailureOf({server.Url("/missing")}), HasSubstr("404"));
     EXPECT_THAT(FailureOf({closed}), HasSubstr(closed));
     EXPECT_THAT(FailureOf({.url = server.Url("/slow"), .timeout = 0.1F}), HasSubstr("timed out"));
+    EXPECT_THAT(FailureOf({.url = server.Url("/slow"), .timeout = 20}), HasSubstr("timed out after 20 s"));
     EXPECT_THAT(FailureOf({selfSigned.Url(DevServer::Probe)}), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf({"file:///etc/hostname"}), HasSubstr("not supported"));
     EXPECT_THAT(FailureOf({server.Url("/local")}), HasSubstr("not supported"));

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "runtime/core/workers.h"
 #include "support/scene_test.h"
 
@@ -90,6 +93,36 @@ TEST_F(TaskTest, WhenAllFailsWithTheFirstErrorAndOnlyUnobservedErrorsAreLogged) 
     EXPECT_EQ(MessageOf(all.Error()), "seen");
     EXPECT_FALSE(slow.GetTask().IsCompleted());
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("unseen")));
+}
+
+TEST_F(TaskTest, ACallOnItsOwnThreadHoldsUpNoFrameAndIsStoppedWhenItTakesTooLongOrTheRunEnds) {
+    const auto untilStopped = [](const std::shared_ptr<std::atomic<bool>>& stopped) {
+        return [stopped](const std::stop_token& stop) {
+            while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *stopped = true;
+            return 1;
+        };
+    };
+    const auto givenUp = std::make_shared<std::atomic<bool>>(false);
+    const auto leftAtTheEnd = std::make_shared<std::atomic<bool>>(false);
+    const Task<std::optional<int>> endless = Workers::OnOwnThread<int>(untilStopped(givenUp), 1);
+    Workers::OnOwnThread<int>(untilStopped(leftAtTheEnd));
+    const Task<std::optional<int>> quick = Workers::OnOwnThread<int>([](const std::stop_token&) { return 7; });
+    const Task<std::optional<int>> failing =
+        Workers::OnOwnThread<int>([](const std::stop_token&) -> int { throw FormatError("seen"); });
+    EXPECT_FALSE(quick.IsCompleted());
+
+    RunFor(0.9F);
+    EXPECT_FALSE(endless.IsCompleted());
+    RunFor(0.2F);
+    EXPECT_EQ(endless.Result(), std::nullopt);
+    while (!*givenUp) std::this_thread::yield();
+    while (!quick.IsCompleted() || !failing.IsCompleted()) RunFrames();
+    EXPECT_EQ(quick.Result(), 7);
+    EXPECT_THROW(failing.Result(), FormatError);
+
+    Restart();
+    while (!*leftAtTheEnd) std::this_thread::yield();
 }
 
 TEST_F(TaskTest, ListenersComeGoAndThrowDuringARaise) {

@@ -60,7 +60,8 @@ TEST_F(MailForm, ImpatientPressesSendWhatWasValidOnceAndOnlyTheAnswerHidesTheFor
     Type("Address", "edited");
     EXPECT_FALSE(IsRecorded());
 
-    Server().SetAnswer(DevServer::Email, {});
+    // The form reads nothing of the answer but its status.
+    Server().SetAnswer(DevServer::Email, {200, "<p>Thanks, \"ann@example.org</p>"});
     WaitUntil(
         "the form to hide", [] { return !Scenes::FindObject("Mail Form"); }, 3600);
 
@@ -104,8 +105,13 @@ TEST_F(MailForm, OfflineOrRefusedItSaysSoKeepsItsTextsAndCanBeSentAgain) {
     EXPECT_THAT(Server().Requests(DevServer::Email), IsEmpty());
 
     Server().SetAnswer(DevServer::Probe, {204});
-    for (const DevServer::Answer& answer : {DevServer::Answer{500}, {201}, {200, "\"ann@example.org"}}) {
-        Server().SetAnswer(DevServer::Email, answer);
+    const std::vector<std::function<void()>> refusals{
+        [this] { Server().Fail(DevServer::Email); },
+        [this] { Server().SetAnswer(DevServer::Email, {201}); },
+        [this] { Server().Hang(DevServer::Email); },
+    };
+    for (const auto& refuse : refusals) {
+        refuse();
         submitInVain();
         EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre(Not(HasSubstr("ann@"))));
     }

@@ -109,6 +109,50 @@ TEST_F(Requests, APlainRecordIsUsedUntilItExpiresAndAnUnreadableOneIsReplaced) {
     }
 }
 
+TEST_F(Requests, APlainRecordIsSealedForTheUserAloneAsSoonAsItIsRead) {
+    Platform::WriteFile(TokenFile(), fmt::format(R"({{"Token": "old", "ExpiresIn": "{}"}})",
+                                                 ToIso8601(UtcNow() + std::chrono::hours(1))));
+    Post();
+    NextRun();
+    EXPECT_THAT(*Platform::ReadFile(TokenFile()), Not(HasSubstr("old")));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(TokenFile()).permissions(), perms::owner_read | perms::owner_write);
+    Post();
+    EXPECT_EQ(LastAuthorization(), "Bearer old");
+    EXPECT_EQ(TokenRequests(), 0U);
+}
+
+TEST_F(Requests, ARedirectIsFollowedWithinTheServerAndNowhereElse) {
+    server.SetAnswer(DevServer::Email, {.status = 307, .location = "/api/moved"});
+    server.SetAnswer("/api/moved", {});
+    EXPECT_TRUE(Post().IsSuccess());
+    EXPECT_THAT(server.Requests("/api/moved").at(0).body, HasSubstr("z@x"));
+
+    const DevServer elsewhere;
+    const std::string port = server.Url().substr(server.Url().rfind(':'));
+    const std::vector<std::pair<std::string, int>> cases{
+        {elsewhere.Url(DevServer::Email), 307},
+        {"http://localhost" + port + DevServer::Email, 308},
+        {"https://127.0.0.1" + port + DevServer::Email, 307},
+        {"//localhost" + port + DevServer::Email, 302},
+    };
+    const DevServer::Answer token = {.body = fmt::format(R"({{"token": "{}"}})", DevServer::IssuedToken)};
+    for (const auto& [location, status] : cases) {
+        for (const std::string path : {DevServer::Email, DevServer::Token}) {
+            NextRun();
+            std::filesystem::remove(TokenFile());
+            server.ForgetRequests();
+            server.SetAnswer(path, {.status = status, .location = location});
+            EXPECT_THAT([this] { Post(); }, testing::ThrowsMessage<HttpError>(HasSubstr("another server")))
+                << location << ' ' << path;
+            EXPECT_EQ(server.Requests().size(), path == DevServer::Email ? 2U : 1U) << location << ' ' << path;
+            server.SetAnswer(DevServer::Email, {});
+            server.SetAnswer(DevServer::Token, token);
+        }
+    }
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+}
+
 TEST_F(Requests, WithoutAUsableTokenNothingIsSent) {
     for (const DevServer::Answer& answer : {DevServer::Answer{204}, {200, R"({"token": "a\r\nX: b"})"}}) {
         server.SetAnswer(DevServer::Token, answer);

@@ -10,6 +10,7 @@
 namespace Morwick {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -74,7 +75,6 @@ TEST_F(StartUp, WithoutAServerNothingIsSentOrLookedUpAndNothingFails) {
 }
 
 TEST_F(StartUp, AfterAnyOtherAnswerThan200TheSameDeviceRegistersAgain) {
-    AllowError("status 500");
     Server().Fail(DevServer::AddressEcho);
     for (const int status : {201, 500}) {
         Server().Fail(DevServer::UserAdd, status);
@@ -86,7 +86,35 @@ TEST_F(StartUp, AfterAnyOtherAnswerThan200TheSameDeviceRegistersAgain) {
     EXPECT_EQ(BodyOf(DevServer::UserAdd, 0), BodyOf(DevServer::UserAdd, 1));
     EXPECT_EQ(BodyOf(DevServer::UserAdd).At("customId").AsString().size(), 36U);
     EXPECT_EQ(BodyOf(DevServer::UserAdd).At("country").AsString(), "");
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("/api/user/"), HasSubstr("/api/user/")));
+    const auto warnings = TakeLog(Log::Level::Warning);
+    for (const char* path : {DevServer::UserAdd, DevServer::UserUpdate}) {
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(Server().Url(path)), HasSubstr("status 500"))).Times(1));
+    }
+}
+
+TEST_F(StartUp, AServerThatFailsOrSendsTheRequestsElsewhereIsAWarningThatQuotesItBriefly) {
+    const DevServer elsewhere;
+    Server().SetAnswer(DevServer::UserAdd, {.status = 307, .location = elsewhere.Url(DevServer::UserAdd)});
+    Server().SetAnswer(DevServer::UserUpdate, {.status = 308, .location = elsewhere.Url(DevServer::UserUpdate)});
+    const std::string closed = DevServer().Url();
+    const std::string huge = Server().Url() + "/" + std::string(10'000'000, 'a');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Server().Url(), "another server"},
+        {closed, "connect"},
+        {"ftp" + closed.substr(4), "not supported"},
+        {huge, "bytes"},
+    };
+    for (const auto& [base, reason] : cases) {
+        AppConfig::Current().serverBaseUrl = base;
+        ReachMenu();
+        const auto warnings = TakeLog(Log::Level::Warning);
+        const std::string shown = base.substr(0, 40);
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(shown), HasSubstr(reason)))) << shown;
+        for (const std::string& warning : warnings) EXPECT_LT(warning.size(), 500U) << warning.substr(0, 500);
+        NewRun();
+    }
+    EXPECT_FALSE(SettingsStore::HasKey(DeviceFlag) || SettingsStore::HasKey(ChildFlag));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
 }
 
 TEST_F(StartUp, AnAnswerAfterTheSplashStillCountsAndOneThatNeverComesDelaysNothing) {
@@ -149,7 +177,7 @@ TEST_F(StartUp, APushServiceThatIsAbsentOrBrokenIsLeftAlone) {
 TEST_F(StartUp, AnalyticsStartsOnceARunAndHearsOfEachChangeOfThePermission) {
     const auto eventsOfARun = [this](bool allowed, std::optional<int> apiLevel = {}) {
         NewRun();
-        DeviceServices::Current().notificationsAllowed = [allowed] { return allowed; };
+        DeviceServices::Current().notificationsAllowed = [allowed] { return TaskFromResult(allowed); };
         DeviceServices::Current().androidApiLevel = apiLevel;
         Start();
         return Analytics::LoggedEvents();
@@ -158,6 +186,19 @@ TEST_F(StartUp, AnalyticsStartsOnceARunAndHearsOfEachChangeOfThePermission) {
     EXPECT_THAT(eventsOfARun(true, 21), ElementsAre("User properties"));
     EXPECT_THAT(eventsOfARun(false), ElementsAre("User properties", "Notification.false"));
     EXPECT_THAT(eventsOfARun(false, 20), IsEmpty());
+}
+
+TEST_F(StartUp, WhetherNotificationsAreAllowedIsAskedWithoutWaitingAndCountsWhenTheAnswerComes) {
+    const TaskSource<bool> answer;
+    DeviceServices::Current().notificationsAllowed = [&answer] { return answer.GetTask(); };
+    ReachMenu();
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("User properties"));
+    EXPECT_FALSE(SettingsStore::HasKey("NotificationStatus"));
+
+    answer.SetResult(false);
+    RunFrames();
+    EXPECT_THAT(Analytics::LoggedEvents(), ElementsAre("User properties", "Notification.false"));
+    EXPECT_EQ(SettingsStore::GetInt("NotificationStatus"), 0);
 }
 
 TEST_F(StartUp, TheMenuLogsTheChosenCategoryButNotTheTapsThatTurnItsRing) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/core/per_run.h"
+#include "runtime/core/time.h"
 
 namespace Morwick {
 
@@ -133,6 +134,44 @@ void DeliverResults() {
 }
 
 }  // namespace Workers
+
+Task<bool> Detail::CallOnOwnThread(std::function<void(const std::stop_token&)> call, float limit) {
+    struct Outcome {
+        std::atomic<bool> returned = false;
+        std::exception_ptr error;  ///< Written before `returned`.
+    };
+    /// Asks the call to stop however the task ends, also when its run ends first.
+    class StopAtEnd {
+    public:
+        explicit StopAtEnd(std::stop_source source) : _source(std::move(source)) {}
+        StopAtEnd(const StopAtEnd&) = delete;
+        StopAtEnd& operator=(const StopAtEnd&) = delete;
+        ~StopAtEnd() { _source.request_stop(); }
+
+    private:
+        std::stop_source _source;
+    };
+
+    auto outcome = std::make_shared<Outcome>();
+    std::jthread thread([outcome, call = std::move(call)](const std::stop_token& stop) {
+        try {
+            call(stop);
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+        outcome->returned = true;
+    });
+    const StopAtEnd stopper(thread.get_stop_source());
+    thread.detach();
+
+    const double deadline = Time::UnscaledNow() + limit;
+    do {
+        co_await NextFrame();
+    } while (!outcome->returned && (limit <= 0 || Time::UnscaledNow() < deadline));
+    if (!outcome->returned) co_return false;
+    if (outcome->error) std::rethrow_exception(outcome->error);
+    co_return true;
+}
 
 std::shared_ptr<SharedJob> Detail::StartJob(std::function<void()> work) {
     auto job = std::make_shared<SharedJob>(std::move(work));

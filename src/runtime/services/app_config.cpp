@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/log.h"
 #include "runtime/core/data.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/per_run.h"
@@ -45,7 +46,7 @@ AppConfig AppConfig::FromJson(std::string_view text) {
         try {
             ReadMember(config, name, value);
         } catch (const FormatError& error) {
-            throw FormatError(fmt::format("\"{}\": {}", name, error.what()));
+            throw FormatError(fmt::format("{}: {}", Log::Quoted(name), error.what()));
         }
     }
     return config;

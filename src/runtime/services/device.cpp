@@ -19,13 +19,13 @@ DeviceServices& DeviceServices::Current() { return PerRun<DeviceServices>(); }
 
 DeviceServices::DeviceServices()
     : reachability([] { return Reachability::LocalNetwork; }),
-      openUrl([](const std::string& url) { Log::Message("Opening {}", url); }),
+      openUrl([](const std::string& url) { Log::Message("Opening {}", Log::Quoted(url)); }),
       requestReview(LogReviewRequest),
       launchReview([] { return Task<>(); }),
       loadSecretKey([] { return Task<std::optional<std::string>>(); }),
-      notificationsAllowed([] { return true; }),
+      notificationsAllowed([] { return TaskFromResult(true); }),
       showNotification([](const NotificationChannel& /*channel*/, const Notification& notification) {
-          Log::Message("Notification: {}: {}", notification.title, notification.text);
+          Log::Message("Notification: {}: {}", Log::Quoted(notification.title), Log::Quoted(notification.text));
       }),
       now([] {
           using namespace std::chrono;

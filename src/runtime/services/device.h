@@ -46,10 +46,12 @@ struct DeviceServices {
     std::function<Task<>()> requestReview;
     std::function<Task<>()> launchReview;
 
-    /// The key that the system's key store keeps for the app; none where there is no key store, as in the stand-in.
+    /// The key that the system's key store keeps for the app; none where there is no key store, as in the stand-in, or
+    /// where it doesn't answer within a few seconds.
     std::function<Task<std::optional<std::string>>()> loadSecretKey;
 
-    std::function<bool()> notificationsAllowed;
+    /// Asked without holding up a frame.
+    std::function<Task<bool>()> notificationsAllowed;
     /// Shows it now. The channel is registered by being used.
     std::function<void(const NotificationChannel&, const Notification&)> showNotification;
 

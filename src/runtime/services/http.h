@@ -32,6 +32,9 @@ Task<HttpResponse> Send(HttpRequest request);
 /// `timeout` is in seconds; 0 for none.
 Task<HttpResponse> Get(std::string url, float timeout = 0);
 
+/// An address as a log line shows it: quoted, and without the password before its host or the keys in its query.
+std::string ShownAddress(std::string url);
+
 /// Answers this run's requests in place of the network. For tests.
 void SetHandler(std::function<Task<HttpResponse>(const HttpRequest&)> handler);
 
