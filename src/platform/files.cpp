@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -18,6 +20,26 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path, int error = errno) {
     throw FileError(fmt::format("Can't {} {}: {}", verb, path, std::generic_category().message(error)));
+}
+
+[[noreturn]] void FailAsNoFile(std::string_view verb, const std::string& path, mode_t mode) {
+    const char* kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something else";
+    throw FileError(fmt::format("Can't {} {}: it is {}, not a file", verb, path, kind));
+}
+
+std::string SizeInWords(std::size_t bytes) {
+    if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return fmt::format("{} MB", bytes >> 20);
+    if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return fmt::format("{} KB", bytes >> 10);
+    return fmt::format("{} bytes", bytes);
+}
+
+[[noreturn]] void FailAsTooLarge(const std::string& path, std::size_t largest) {
+    throw FileError(
+        fmt::format("Can't read {}: it holds more than {}, more than such a file can", path, SizeInWords(largest)));
 }
 
 class Descriptor {
@@ -40,6 +62,22 @@ public:
             if (written > 0) bytes.remove_prefix(written);
         }
         return true;
+    }
+
+    /// Throws unless this is open on a regular file, and answers the file's size.
+    std::size_t SizeOfRegularFile(std::string_view verb, const std::string& path) const {
+        struct stat status {};
+        if (!IsOpen()) {
+            // A socket can't be opened, nor a pipe for writing while nothing reads it, nor a folder for writing.
+            const int error = errno;
+            if ((error == ENXIO || error == EISDIR) && stat(path.c_str(), &status) == 0) {
+                FailAsNoFile(verb, path, status.st_mode);
+            }
+            Fail(verb, path, error);
+        }
+        if (fstat(_number, &status) != 0) Fail(verb, path);
+        if (!S_ISREG(status.st_mode)) FailAsNoFile(verb, path, status.st_mode);
+        return static_cast<std::size_t>(status.st_size);
     }
 
 private:
@@ -89,19 +127,25 @@ std::string XdgFolder(const char* variable, std::string_view belowHome) {
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        Fail("read", path);
-    }
+std::optional<std::string> ReadFile(const std::string& path, std::size_t largest) {
+    // Without blocking, or a pipe in the file's place would hold the open until something writes to it.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    const std::size_t size = file.SizeOfRegularFile("read", path);
+    if (size > largest) FailAsTooLarge(path, largest);
     std::string bytes;
+    bytes.reserve(size);
     std::array<char, 65536> chunk;
-    while (const ssize_t count = read(file.Number(), chunk.data(), chunk.size())) {
+    // The file may grow meanwhile, and one of the system's says it holds nothing: reading one byte more than it may
+    // hold tells.
+    while (true) {
+        const std::size_t room = largest - bytes.size();
+        const ssize_t count = read(file.Number(), chunk.data(), room < chunk.size() ? room + 1 : chunk.size());
+        if (count == 0) return bytes;
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) bytes.append(chunk.data(), count);
+        if (bytes.size() > largest) FailAsTooLarge(path, largest);
     }
-    return bytes;
 }
 
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
@@ -123,8 +167,9 @@ std::string WriteNewFile(const std::string& path, std::string_view bytes) {
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
     MakeParent(path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    if (!file.IsOpen() || !file.Write(bytes)) Fail("write", path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    file.SizeOfRegularFile("write", path);  // Only for the refusal of what is no file.
+    if (!file.Write(bytes)) Fail("write", path);
 }
 
 void RemoveFile(const std::string& path) {

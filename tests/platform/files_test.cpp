@@ -5,10 +5,14 @@
 
 #include <filesystem>
 
+#include "support/hostile_files.h"
+
 namespace Morwick::Platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+using namespace HostileFiles;
 
 TEST(Files, AWriteReplacesTheFileAndLeavesNothingElseBehind) {
     const TemporaryFolder folder;
@@ -35,6 +39,31 @@ TEST(Files, FailuresNameTheFileAndLeaveNoDraft) {
     EXPECT_THAT([&] { WriteFile(taken, "x"); }, namesIt);
     EXPECT_THAT([&] { ReadFile(taken); }, namesIt);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, WhatIsNoFileOrLargerThanItMayBeIsRefusedAtOnceByName) {
+    const TemporaryFolder folder;
+    const auto namesIt = [](const std::string& path, const char* reason) {
+        return testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(reason));
+    };
+    for (const Stand stand : AllStands) {
+        SCOPED_TRACE(NameOf(stand));
+        const std::string path = folder.Path() + "/file";
+        PutInPlace(path, stand);
+        EXPECT_THAT(Outcome([&] { ReadFile(path); }), namesIt(path, RefusalOf(stand)));
+        // A file may grow without bounds as it is appended to.
+        if (stand != Stand::SparseFile) {
+            EXPECT_THAT(Outcome([&] { AppendToFile(path, "x"); }), namesIt(path, RefusalOf(stand)));
+        }
+    }
+
+    const std::string large = folder.Path() + "/large";
+    WriteFile(large, std::string(LargestDataFile + 1, 'x'));
+    EXPECT_THAT(Outcome([&] { ReadFile(large); }), namesIt(large, "it holds more than 1 MB"));
+    EXPECT_EQ(ReadFile(large, LargestDataFile + 1)->size(), LargestDataFile + 1);
+    // What the system's own files hold shows only as they are read.
+    EXPECT_THAT(ReadFile("/proc/self/status").value(), testing::HasSubstr("Pid:"));
+    EXPECT_THAT(Outcome([] { ReadFile("/proc/self/status", 10); }), testing::HasSubstr("more than 10 bytes"));
 }
 
 TEST(Files, ANewFileNeverReplacesAnother) {
