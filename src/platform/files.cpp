@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 namespace Morwick::Platform {
@@ -90,6 +92,7 @@ void MakeParent(const std::string& path) {
 }
 
 /// A complete, flushed copy of what is to be written, beside its place. It is removed unless it was moved there.
+/// Its name tells the process that writes it, so that one that was killed meanwhile can be told by a later run.
 class Draft {
 public:
     Draft(const std::string& target, std::string_view bytes, FileAccess access) {
@@ -109,9 +112,50 @@ public:
 
     bool MoveTo(const std::string& target) const { return rename(_path.c_str(), target.c_str()) == 0; }
 
+    /// The number of the process that wrote the file, if its name is that of a draft.
+    static std::optional<pid_t> WriterOf(const std::string& fileName) {
+        static const std::regex name(R"(.+\.([1-9][0-9]{0,8})-[0-9]+\.tmp)");
+        std::smatch match;
+        if (!std::regex_match(fileName, match, name)) return std::nullopt;
+        return static_cast<pid_t>(std::stol(match[1]));
+    }
+
 private:
     std::string _path;
 };
+
+/// When the system started, in seconds since the epoch, counted down to a whole second.
+std::optional<double> BootTime() {
+    std::istringstream lines(ReadFile("/proc/stat").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("btime ")) return std::stod(line.substr(6));
+    }
+    return std::nullopt;
+}
+
+/// When the process that has the number started, in seconds since the epoch, no later than it did.
+std::optional<double> StartOfProcess(pid_t process, double bootTime) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/stat", process)).value_or("");
+    // Its name, in brackets, may hold spaces and brackets of its own. The start is the 20th field after it.
+    std::istringstream fields(status.substr(std::min(status.rfind(')'), status.size())));
+    std::string field;
+    for (int skipped = 0; skipped < 20 && fields >> field; ++skipped) {
+    }
+    if (!fields) return std::nullopt;
+    return bootTime + std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Whether the process that has the number may be the one that wrote a file at the time, in seconds since the epoch.
+bool MayHaveWritten(pid_t process, double written, std::optional<double> bootTime) {
+    if (kill(process, 0) != 0 && errno == ESRCH) return false;
+    try {
+        const std::optional<double> started = bootTime ? StartOfProcess(process, *bootTime) : std::nullopt;
+        // A margin for a clock that was set back a little.
+        return !started || *started <= written + 2;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
 
 std::string Home() {
     const char* home = std::getenv("HOME");
@@ -177,6 +221,25 @@ void RemoveFile(const std::string& path) {
 }
 
 bool SetFileAside(const std::string& path) { return rename(path.c_str(), (path + ".damaged").c_str()) == 0; }
+
+int RemoveAbandonedDrafts(const std::string& folder) {
+    std::optional<double> bootTime;
+    try {
+        bootTime = BootTime();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then only ended processes tell
+    }
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = Draft::WriterOf(entry->path().filename());
+        struct stat status {};
+        if (!writer || lstat(entry->path().c_str(), &status) != 0 || S_ISDIR(status.st_mode)) continue;
+        const double written = static_cast<double>(status.st_mtim.tv_sec) + status.st_mtim.tv_nsec * 1e-9;
+        if (!MayHaveWritten(*writer, written, bootTime) && unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 void MakeFolders(const std::string& path) {
     std::error_code error;

@@ -44,6 +44,10 @@ void RemoveFile(const std::string& path);
 /// Answers whether that worked.
 bool SetFileAside(const std::string& path);
 
+/// Removes the drafts, in the folder and below, of writes that a process began and never finished: it ended, or the
+/// process that now has its number started after the draft was written. Answers how many it removed.
+int RemoveAbandonedDrafts(const std::string& folder);
+
 /// Makes the folder and its missing parents. Throws `FileError`.
 void MakeFolders(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "drive/games.h"
 #include "drive/toddler.h"
@@ -16,6 +17,7 @@
 #include "runtime/services/settings_store.h"
 #include "shell/parents/prefs.h"
 #include "support/app_test.h"
+#include "support/hostile_files.h"
 #include "support/scene_test.h"
 
 namespace Morwick {
@@ -86,6 +88,25 @@ TEST_F(Kills, AtRandomMomentsOfSavingLoseNothing) {
         ASSERT_EQ(SettingsStore::GetString("earlier"), "kept");
         ASSERT_EQ(Pixels::FromFile(earlierPainting).Size(), Vec2i(24, 16));
     }
+}
+
+using StartUp = AppTest;
+
+TEST_F(StartUp, RemovesTheDraftsOfWritesThatWereCutShort) {
+    const pid_t ended = HostileFiles::EndedProcess();
+    const std::string& data = Folders::PersistentData();
+    const std::vector<std::string> abandoned{fmt::format("{}/settings.json.{}-0.tmp", data, ended),
+                                             fmt::format("{}/Saves/page.jpg.{}-1.tmp", data, ended),
+                                             fmt::format("{}/prefs-Test.txt.{}-2.tmp", Folders::Cache(), ended)};
+    const std::string running = fmt::format("{}/prefs-SkillPrefs.txt.{}-3.tmp", data, getpid());
+    for (const std::string& draft : abandoned) Platform::WriteFile(draft, "draft");
+    Platform::WriteFile(running, "draft");
+
+    Start();
+    for (const std::string& draft : abandoned) EXPECT_FALSE(fs::exists(draft)) << draft;
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_THAT(TakeLog(Log::Level::Message), testing::IsSupersetOf({testing::StartsWith("Removed 2 drafts"),
+                                                                     testing::StartsWith("Removed 1 draft ")}));
 }
 
 /// Makes a folder unwritable, for the superuser too: this thread and its new ones give up overriding permissions.

@@ -1,6 +1,8 @@
 #include "support/hostile_files.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -71,6 +73,13 @@ std::string Outcome(std::function<void()> call) {
         }
     }).detach();
     return outcome.wait_for(std::chrono::seconds(5)) == std::future_status::ready ? outcome.get() : "hangs";
+}
+
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 }  // namespace Morwick::HostileFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -22,5 +24,8 @@ void PutInPlace(const std::string& path, Stand stand);
 
 /// What the call threw, "nothing", or "hangs" when it is still busy after a few seconds; then its thread is left.
 std::string Outcome(std::function<void()> call);
+
+/// The number of a process that has ended.
+pid_t EndedProcess();
 
 }  // namespace Morwick::HostileFiles
