@@ -23,7 +23,7 @@ public:
     /// Throws `ContentError`.
     explicit App(const Options& options);
 
-    /// Throws `ContentError`.
+    /// Removes what writes of earlier runs left half done, then loads the scene. Throws `ContentError`.
     void Start(const std::string& scene = FirstScene);
     void Step(float seconds = Time::FrameSeconds) { _loop.Step(seconds); }
 

@@ -20,16 +20,6 @@ namespace Morwick {
 
 namespace {
 
-AppConfig ReadConfig() {
-    const std::string path = Platform::UserConfigFolder() + "/pimble/config.json";
-    const auto text = Platform::ReadFile(path);
-    try {
-        return text ? AppConfig::FromJson(*text) : AppConfig();
-    } catch (const FormatError& error) {
-        throw FormatError(fmt::format("The settings in {} are malformed: {}", path, error.what()));
-    }
-}
-
 /// Beside the program in the build folder, or where an installation puts it.
 std::string FindContent() {
     const std::string program = Platform::ProgramFolder();
@@ -53,7 +43,7 @@ void RunUntilQuit(App& app, Platform::Window& window) {
 }
 
 void Run(const CommandLine& line) {
-    const AppConfig config = ReadConfig();
+    const AppConfig config = AppConfig::FromFile(Platform::UserConfigFolder() + "/pimble/config.json");
     const std::string content = FindContent();
 
     Platform::Window window({"Pimble Academy", line.size.x, line.size.y, line.fullscreen});

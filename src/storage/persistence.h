@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "runtime/scene/component.h"
 #include "storage/converters.h"
 #include "storage/prefs.h"
@@ -44,9 +45,16 @@ public:
 
     /// Converts at once and writes in the background. A failed write is logged, and the old file stays.
     void Save(const T& data) override { SerializeDataAsync(_dataConverter->Convert(data), _path); }
-    /// Sees every earlier `Save`, also one that is still being written.
+    /// Sees every earlier `Save`, also one that is still being written. A file that can't be read is set aside before
+    /// the error reaches the caller, so that the next save doesn't destroy it.
     std::optional<T> Load() override {
-        const std::string text = ReadFromFile();
+        std::string text;
+        try {
+            text = ReadFromFile();
+        } catch (const Platform::FileError&) {
+            Platform::SetFileAside(_path);
+            throw;
+        }
         return text.empty() ? std::nullopt : _dataConverter->Convert(std::string_view(text));
     }
     void Clear() override { TextFiles::Remove(_path); }

@@ -1,5 +1,7 @@
 #include "storage/prefs.h"
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "runtime/core/per_run.h"
@@ -23,15 +25,33 @@ std::string PathOf(const std::string& id, const std::string& folderName, bool te
 
 Data::Data(std::string id, std::string folderName, bool temporary)
     : _id(std::move(id)), _folderName(std::move(folderName)), _temporary(temporary) {
+    if (_id.empty()) return;
+    // Without the double slash of an empty folder name, for the log.
+    const std::string path = std::filesystem::path(PathOf(_id, _folderName, _temporary)).lexically_normal();
+    BinMsg::ReadTable read;
     try {
-        const Value stored = LoadValue(_id, _folderName, _temporary);
-        if (const auto* table = stored.Find<Hashtable>()) _table = *table;
-    } catch (const FormatError&) {  // NOLINT(bugprone-empty-catch): the store starts empty
-        // and its next save replaces the file.
+        CheckDirectory(BaseFolder(_temporary), _folderName);
+        const std::optional<std::string> bytes = Platform::ReadFile(path);
+        if (!bytes) return;
+        read = BinMsg::DecodeTable(*bytes);
     } catch (const Platform::FileError& error) {
-        // The bytes may be sound, so the next save must not replace them.
+        read.problem = error.what();
+    }
+    _table = std::move(read.table);
+    if (read.problem.empty()) return;
+
+    // The damaged file is kept, so that the next save doesn't destroy what it may still hold.
+    const std::string kept = _table.empty() ? ""
+                                            : fmt::format(" with the {} {} before the damage", _table.size(),
+                                                          _table.size() == 1 ? "entry" : "entries");
+    Log::Error("The preferences in {} can't be read, and start afresh{}: {}", path, kept, read.problem);
+    if (!Platform::SetFileAside(path) || _table.empty()) return;
+    // Until they are written again, those entries are only here.
+    _dirty = true;
+    try {
+        Save();
+    } catch (const Platform::FileError& error) {
         Log::Error("{}", error.what());
-        Platform::SetFileAside(PathOf(_id, _folderName, _temporary));
     }
 }
 

@@ -14,7 +14,8 @@ namespace Morwick::Prefs {
 /// One open store. Two that were opened on the same file have separate tables.
 class Data {
 public:
-    /// Reads the file. One that is missing or damaged gives an empty store.
+    /// Reads the file. One that is missing gives an empty store. One that is damaged is logged and set aside; the store
+    /// keeps the entries that read whole before the damage, and writes them to a new file at once.
     Data(std::string id, std::string folderName, bool temporary);
 
     /// The stored value when it is a `T`; otherwise `defaultValue`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "platform/files.h"
@@ -66,7 +67,7 @@ TEST(AudioDevice, PlaysAStreamToItsEndAndLoopsAnotherUntilItIsStopped) {
     EXPECT_TRUE(Eventually([&] { return looping.use_count() == 1; }));
 
     device.reset();
-    const std::string heard = *ReadFile(recording);
+    const std::string heard = *ReadFile(recording, std::numeric_limits<std::size_t>::max());
     EXPECT_GT(std::ranges::count_if(heard, [](char byte) { return byte != 0; }), 20'000);
 }
 

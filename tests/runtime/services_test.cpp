@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 
 #include "devserver/dev_server.h"
 #include "platform/files.h"
@@ -8,12 +9,14 @@
 #include "runtime/services/folders.h"
 #include "runtime/services/http.h"
 #include "runtime/services/settings_store.h"
+#include "support/hostile_files.h"
 #include "support/scene_test.h"
 
 namespace Morwick {
 namespace {
 
 using testing::AllOf;
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -45,6 +48,30 @@ TEST_F(Services, DamagedSettingsAreLoggedAndKeptAndTheStoreGoesOn) {
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr(path)));
     EXPECT_EQ(Platform::ReadFile(path + ".damaged"), R"({"a": 1, "b)");
     EXPECT_THAT(*Platform::ReadFile(path), HasSubstr(R"("c": 2)"));
+}
+
+TEST_F(Services, SettingsOrAConfigurationInPlaceOfWhichStandsNoFileAreRefusedByName) {
+    const std::string settings = Folders::PersistentData() + "/settings.json";
+    const std::string config = Folders::PersistentData() + "/config.json";
+    for (const HostileFiles::Stand stand : HostileFiles::AllStands) {
+        SCOPED_TRACE(HostileFiles::NameOf(stand));
+        HostileFiles::PutInPlace(settings, stand);
+        Restart();
+        ASSERT_EQ(HostileFiles::Outcome([] { SettingsStore::SetInt("after", 1); }), "nothing");
+        EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr(HostileFiles::RefusalOf(stand))));
+        EXPECT_EQ(SettingsStore::GetInt("after"), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(settings + ".damaged")));
+        Restart();
+        EXPECT_EQ(SettingsStore::GetInt("after"), 1);
+        fs::remove_all(settings + ".damaged");
+
+        HostileFiles::PutInPlace(config, stand);
+        EXPECT_THAT(HostileFiles::Outcome([&] { AppConfig::FromFile(config); }),
+                    testing::AllOf(HasSubstr(config), HasSubstr(HostileFiles::RefusalOf(stand))));
+    }
+    Platform::WriteFile(config, R"({"serverBaseUrl": )");
+    EXPECT_THAT([&] { AppConfig::FromFile(config); }, testing::ThrowsMessage<FormatError>(HasSubstr(config)));
+    EXPECT_EQ(AppConfig::FromFile(config + ".absent").appId, AppConfig().appId);
 }
 
 TEST_F(Services, TheConfigurationKeepsDefaultsAndRefusesWhatItDoesNotKnow) {

@@ -7,11 +7,13 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "platform/files.h"
 #include "runtime/services/folders.h"
 #include "runtime/services/settings_store.h"
 #include "storage/codecs/base64.h"
+#include "storage/codecs/bin_msg.h"
 #include "storage/custom_prefs.h"
 #include "storage/hex.h"
 #include "storage/session_state.h"
@@ -64,16 +66,46 @@ TEST_F(PrefsFiles, TypesAreExact) {
     EXPECT_THROW(store.Set(nullptr, 1), ArgumentError);
 }
 
-TEST_F(PrefsFiles, ABadFileOpensEmptyInSilence) {
-    for (const std::string& bytes : {std::string(), _sessionThree.substr(0, 16), Hex("000000000000 07 03")}) {
+TEST_F(PrefsFiles, ADamagedFileIsLoggedAndKeptAsideAndWhatReadWholeIsWrittenAnew) {
+    const Hashtable skills{{"Reading", 4}, {"Listening", 3}, {"Writing", 1}, {"Drawing", 2}};
+    const std::string whole = BinMsg::Encode(skills);
+    ASSERT_EQ(whole.size(), 49);
+    std::string noise = whole;
+    std::mt19937 dice(1);
+    for (char& byte : noise) byte = static_cast<char>(dice());
+    const auto firstOf = [&](std::initializer_list<const char*> keys) {
+        Hashtable entries;
+        for (const char* key : keys) entries.Set(key, *skills.Find(key));
+        return entries;
+    };
+    const auto cases = std::to_array<std::tuple<const char*, std::string, Hashtable>>({
+        {"cut to two thirds", whole.substr(0, 32), firstOf({"Reading", "Listening"})},
+        {"cut to 40 bytes", whole.substr(0, 40), firstOf({"Reading", "Listening", "Writing"})},
+        {"without its last byte", whole.substr(0, 48), firstOf({"Reading", "Listening", "Writing"})},
+        {"zeroed within the second key", whole.substr(0, 19) + std::string(30, '\0'), firstOf({"Reading"})},
+        {"zeroed from the second value on", whole.substr(0, 27) + std::string(22, '\0'), firstOf({"Reading"})},
+        {"zeroed", std::string(49, '\0'), {}},
+        {"random", noise, {}},
+        {"of length 0", "", {}},
+        {"too short for a message", whole.substr(0, 6), {}},
+        {"a number, not a table", Hex("000000000000 07 03"), {}},
+    });
+    for (const auto& [damage, bytes, kept] : cases) {
+        SCOPED_TRACE(damage);
         Platform::WriteFile(Path(), bytes);
+
         Prefs::Data store = Prefs::Load("Test");
-        EXPECT_TRUE(store.GetData().empty());
+        EXPECT_EQ(store.GetData(), kept);
+        EXPECT_FALSE(store.IsDirty());
+        EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("prefs-Test.txt can't be read")));
+        EXPECT_EQ(Platform::ReadFile(Path() + ".damaged"), bytes);
+        EXPECT_EQ(Prefs::Load("Test").GetData(), kept);
+
         store.Set("Session", 3);
         store.Save();
-        EXPECT_EQ(Platform::ReadFile(Path()), _sessionThree);
+        EXPECT_EQ(Prefs::Load("Test").Get("Session", 0), 3);
+        Prefs::Remove("Test");
     }
-    EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
 }
 
 TEST_F(PrefsFiles, TheIdFolderAndFlagNameTheFile) {

@@ -176,7 +176,8 @@ void DevServer::Hang(const std::string& path) {
 }
 
 void DevServer::ServeFile(const std::string& path, const std::string& file) {
-    auto bytes = Platform::ReadFile(file);
+    constexpr std::size_t largestServed = std::size_t{1} << 30;
+    auto bytes = Platform::ReadFile(file, largestServed);
     if (!bytes) throw Platform::FileError("There is no file " + file);
     SetAnswer(path, {.body = std::move(*bytes)});
 }

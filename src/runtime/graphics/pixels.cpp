@@ -36,7 +36,7 @@ Pixels Pixels::Decode(std::string_view file) {
 
 Pixels Pixels::FromFile(const std::string& path) {
     try {
-        const std::optional<std::string> file = Platform::ReadFile(path);
+        const std::optional<std::string> file = Platform::ReadFile(path, LargestFile);
         if (!file) throw FormatError("There is no such file");
         return Decode(*file);
     } catch (const std::runtime_error& error) {

@@ -20,7 +20,10 @@ public:
 
     /// From the bytes of a PNG or JPG file. Throws `FormatError`.
     static Pixels Decode(std::string_view file);
-    /// Throws `FormatError` naming the file, also when it can't be read.
+    /// Twice what a saved painting holds at most, which is a page of noise; a picture of the content holds far less.
+    static constexpr std::size_t LargestFile = std::size_t{32} << 20;
+
+    /// Throws `FormatError` naming the file, also when it can't be read or holds more than `LargestFile`.
     static Pixels FromFile(const std::string& path);
     std::string EncodePng() const;
     std::string EncodeJpg(int quality = 75) const;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/log.h"
+#include "platform/files.h"
 #include "runtime/core/data.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/per_run.h"
@@ -50,6 +51,15 @@ AppConfig AppConfig::FromJson(std::string_view text) {
         }
     }
     return config;
+}
+
+AppConfig AppConfig::FromFile(const std::string& path) {
+    const auto text = Platform::ReadFile(path);
+    try {
+        return text ? FromJson(*text) : AppConfig();
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("The settings in {} are malformed: {}", path, error.what()));
+    }
 }
 
 std::string AppConfig::Link(const std::string& name, std::string_view fallback) const {

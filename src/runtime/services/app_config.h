@@ -13,6 +13,9 @@ struct AppConfig {
 
     /// Throws `FormatError`, also for an unknown member.
     static AppConfig FromJson(std::string_view text);
+    /// The defaults when there is no such file. Throws `FormatError` naming the file when it is malformed, and
+    /// `Platform::FileError` when it can't be read.
+    static AppConfig FromFile(const std::string& path);
 
     /// The link with this name, or `fallback` when the file doesn't set it.
     std::string Link(const std::string& name, std::string_view fallback) const;

@@ -23,6 +23,18 @@ std::string Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
 /// Null for fewer than seven bytes. Throws `FormatError` for a malformed message.
 Value Decode(std::string_view bytes);
 
+/// What could be read of a message that should hold a table.
+struct ReadTable {
+    /// The entries that read whole before any damage, but for those whose value reads as null: zeroed bytes read so,
+    /// and for every getter a null value is as good as an absent key.
+    Hashtable table;
+    /// Empty when the whole message read as a table; otherwise what is wrong with it.
+    std::string problem;
+};
+
+/// Never throws. A message whose header is not one that a writer gives, such as random bytes, keeps no entry.
+ReadTable DecodeTable(std::string_view bytes);
+
 /// Lets arrays have this enumeration as their element type.
 void RegisterEnum(const std::type_info& type);
 

@@ -48,6 +48,23 @@ public:
         }
     }
 
+    /// Reads a table entry by entry, so that what comes before any damage is kept.
+    ReadTable GetTableEntries() {
+        const Nesting::Level level(_nesting);
+        const std::uint8_t tag = _in.Byte();
+        if ((tag & 0xE0) != Tag::Table) return {{}, "it holds no table"};
+        ReadTable read;
+        try {
+            for (std::size_t count = GetCount(tag); count > 0; --count) {
+                Value key = Get();
+                SetDecodedEntry(read.table, std::move(key), Get());
+            }
+        } catch (const std::exception& error) {
+            read.problem = error.what();
+        }
+        return read;
+    }
+
 private:
     struct ReadRecord {
         Record record;
@@ -244,5 +261,25 @@ private:
 }  // namespace
 
 Value Decode(std::string_view bytes) { return bytes.size() > HeaderSize ? Reader(bytes).Get() : Value(); }
+
+ReadTable DecodeTable(std::string_view bytes) {
+    if (bytes.empty()) return {{}, "it is empty"};
+    if (bytes.size() <= HeaderSize) return {{}, fmt::format("it holds only {} bytes", bytes.size())};
+    ReadTable read;
+    try {
+        read = Reader(bytes).GetTableEntries();
+    } catch (const std::exception& error) {
+        return {{}, error.what()};
+    }
+    if (read.problem.empty()) return read;
+    // Writers leave these bytes zero. Where they are not, the rest is no more likely to be a message.
+    if (bytes.substr(2, HeaderSize - 2).find_first_not_of('\0') != std::string_view::npos) read.table = {};
+    std::vector<Value> nulls;
+    for (const auto& [key, value] : read.table) {
+        if (value.IsNull()) nulls.push_back(key);
+    }
+    for (const Value& key : nulls) read.table.Remove(key);
+    return read;
+}
 
 }  // namespace Morwick::BinMsg

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "drive/games.h"
 #include "games/framework/game_loader.h"
@@ -144,7 +145,7 @@ TEST_F(VideoScreen, OfflineItAsksUntilTheDeviceIsOnline) {
 
 TEST_F(VideoScreen, WhatCannotOrMayNotBePlayedIsLoggedAndBackStillWorks) {
     const std::string film = MakeFilm();
-    const std::string bytes = *Platform::ReadFile(film);
+    const std::string bytes = *Platform::ReadFile(film, std::numeric_limits<std::size_t>::max());
     Platform::WriteFile(Folder() + "/cut.mp4", bytes.substr(0, bytes.size() / 3));
     Platform::WriteFile(Folder() + "/noise.mp4", std::string(5000, 'x'));
     Platform::WriteFile(Folder() + "/list.mp4", "ffconcat version 1.0\nfile film.mp4\n");
