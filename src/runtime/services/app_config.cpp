@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/log.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "runtime/core/data.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/per_run.h"
