@@ -531,5 +531,42 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
     }
 }
 
+TEST_F(GraphicsTest, APictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
+    Pixels picture({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int dx = x - 40, dy = y - 22;
+            if (dx * dx + dy * dy < 12 * 12) {
+                picture.At(x, y) = {200, static_cast<std::uint8_t>(4 * x), 40,
+                                    static_cast<std::uint8_t>(255 - 40 * (x % 3))};
+            }
+        }
+    }
+    const std::string path = WriteFile("spot.png", picture.EncodePng());
+    const auto shown = [&](const Asset<Texture>& texture, float scale, float degrees) {
+        Content::Define("spot", std::make_shared<Sprite>(texture, 16.0F));
+        Show(fmt::format(R"({{"name": "Spot", "rotation": {}, "scale": [{}, {}, 1],
+                            "components": [{{"SpriteRenderer": {{"sprite": "spot"}}}}]}})",
+                         degrees, scale, scale));
+        RunFrames();
+        Graphics::ReadScreen();
+        RunFrames();
+        return Graphics::ReadScreen();
+    };
+    for (const TextureOptions options : {TextureOptions{}, TextureOptions{.mipmaps = true}}) {
+        for (const auto [scale, degrees] : std::to_array<std::pair<float, float>>({{1, 0}, {0.3F, 30}, {3, -70}})) {
+            SCOPED_TRACE(fmt::format("{} times, {} degrees, mipmaps {}", scale, degrees, options.mipmaps));
+            const auto file = std::make_shared<Texture>(path, Vec2i(64), options);
+            const Pixels cut = shown(file, scale, degrees);
+            EXPECT_LT(file->VisibleUv().width * file->VisibleUv().height, 0.25F);
+            const Pixels whole = shown(std::make_shared<Texture>(picture, options), scale, degrees);
+            for (int y = 0; y < cut.Size().y; ++y) {
+                for (int x = 0; x < cut.Size().x; ++x)
+                    ASSERT_THAT(cut.At(x, y), IsNear(whole.At(x, y))) << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Morwick

@@ -240,6 +240,23 @@ std::vector<std::vector<std::uint8_t>> Device::PackLevels(Pixels pixels, const T
     return levels;
 }
 
+Rect Device::VisibleUv(std::span<const std::uint8_t> packed, Vec2i size, bool alphaOnly) {
+    const std::size_t channels = alphaOnly ? 1 : 4, alpha = channels - 1;
+    Vec2i min = size, max{0};
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * size.x * channels;
+        int first = 0;
+        while (first < size.x && row[first * channels + alpha] == 0) ++first;
+        if (first == size.x) continue;
+        int last = size.x - 1;
+        while (row[last * channels + alpha] == 0) --last;
+        min = glm::min(min, Vec2i(first, y));
+        max = glm::max(max, Vec2i(last + 1, y + 1));
+    }
+    if (min.x >= max.x) return {};
+    return Rect::Between(Vec2(min) / Vec2(size), Vec2(max) / Vec2(size));
+}
+
 std::size_t Device::TextureBytes() { return *PerRun<TextureMemory>().bytes; }
 
 int Device::ProgramCount() { return PerRun<ProgramsMade>().count; }
@@ -446,7 +463,9 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
         if (!texture._decoding) return texture._gpu != nullptr;
         if (undecoded == Undecoded::Skip && !texture.IsReady()) return false;
         try {
-            Allocate(texture, texture._decoding->Get());
+            Texture::Decoding& decoded = texture._decoding->Get();
+            Allocate(texture, decoded.levels);
+            texture._visibleUv = decoded.visibleUv;
         } catch (const FormatError& error) {
             Log::Error("A picture can't be shown: {}", error.what());
             texture._unreadable = true;

@@ -35,6 +35,8 @@ public:
     /// here rather than on the device lets a worker do it: the software rasterizer compiles a program for each kind of
     /// picture that it makes mipmaps of, which can hold up a frame for a tenth of a second.
     static std::vector<std::vector<std::uint8_t>> PackLevels(Pixels pixels, const TextureOptions& options);
+    /// Of a packed picture, the part outside which every pixel is clear, in texture coordinates.
+    static Rect VisibleUv(std::span<const std::uint8_t> packed, Vec2i size, bool alphaOnly);
     /// 0 while there is no device.
     static std::size_t TextureBytes();
     /// Of the shaders, which are made at their first use.

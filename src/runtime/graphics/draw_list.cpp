@@ -66,6 +66,52 @@ bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture,
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
+/// Where a quad of a picture shows only the part of it that isn't clear, as it would be blended, and leaves the rest as
+/// it was, cuts the quad down to that part, with a margin for filtering: drawing the rest would cost time for nothing.
+/// False when nothing of it shows.
+bool CropToVisible(Quad& quad, const Texture& texture, const Material* material, float pixelsPerUnit) {
+    const Rect visible = texture.VisibleUv();
+    if (visible == Rect{0, 0, 1, 1}) return true;
+    if (material && (material->GetShader() || material->GetBlend() == Blend::Replace)) return true;
+    if (std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color != quad[0].color; })) return true;
+
+    // The quad must be a picture's rectangle, turned, scaled or sheared as a whole.
+    Vec2 low = quad[0].uv, high = low;
+    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    const auto isCorner = [&](Vec2 uv) {
+        return (uv.x == low.x || uv.x == high.x) && (uv.y == low.y || uv.y == high.y);
+    };
+    if (!std::ranges::all_of(quad, [&](const Vertex& corner) { return isCorner(corner.uv); })) return true;
+    const Vec2 du1 = quad[1].uv - quad[0].uv, du2 = quad[2].uv - quad[0].uv;
+    const float determinant = Cross(du1, du2);
+    if (std::abs(determinant) < 1e-12F) return true;
+    const Vec2 dp1 = quad[1].position - quad[0].position, dp2 = quad[2].position - quad[0].position;
+    const Vec2 originUv = quad[0].uv, origin = quad[0].position;
+    const auto place = [=](Vec2 uv) {
+        const Vec2 d = uv - originUv;
+        const float a = Cross(d, du2) / determinant, b = Cross(du1, d) / determinant;
+        return origin + a * dp1 + b * dp2;
+    };
+    const Vec2 extent =
+        glm::distance(place(quad[3].uv), quad[3].position) <= 1e-3F * glm::length(dp1 + dp2)
+            ? Vec2(glm::length(place({high.x, low.y}) - place(low)), glm::length(place({low.x, high.y}) - place(low)))
+            : Vec2(0);
+    if (extent.x <= 0 || extent.y <= 0) return true;
+
+    // Filtering reaches a texel beyond a pixel's centre, and a smaller picture's texel covers several.
+    const Vec2 texels = (high - low) * Vec2(texture.Size());
+    const float perPixel = std::max(texels.x / (extent.x * pixelsPerUnit), texels.y / (extent.y * pixelsPerUnit));
+    const Vec2 margin = Vec2(2 + 2 * std::max(1.0F, perPixel)) / Vec2(texture.Size());
+    const Vec2 from = glm::max(low, visible.Min() - margin), to = glm::min(high, visible.Max() + margin);
+    if (from.x >= to.x || from.y >= to.y) return false;
+    if (from == low && to == high) return true;
+    for (Vertex& corner : quad) {
+        corner.uv = {corner.uv.x == low.x ? from.x : to.x, corner.uv.y == low.y ? from.y : to.y};
+    }
+    for (Vertex& corner : quad) corner.position = place(corner.uv);
+    return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(Rect view, Vec2 pixels, float degrees) {
@@ -122,6 +168,12 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
         upright.assign(corners.begin(), corners.end());
         for (Vertex& corner : upright) corner.position = Upright(corner.position);
         corners = upright;
+    }
+    Quad cropped;
+    if (texture && corners.size() == cropped.size() && !_shapingMask) {
+        std::ranges::copy(corners, cropped.begin());
+        if (!CropToVisible(cropped, *texture, material.get(), ScreenPixelsPerUnit())) return;
+        corners = cropped;
     }
     const Rect bounds = BoundsOf(corners);
     // What is about to slide or fade in gets its picture decoded beforehand.

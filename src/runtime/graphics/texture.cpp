@@ -39,6 +39,7 @@ void Texture::SetPixels(Pixels pixels) {
     _decoding.reset();
     _size = pixels.Size();
     _pixels = std::move(pixels);
+    _visibleUv = {0, 0, 1, 1};
     _changedRows = {0, _size.y};
     Touch();
 }
@@ -59,7 +60,9 @@ void Texture::Prepare() {
     _decoding.emplace([path = _path, size = _size, options = _options] {
         Pixels pixels = Pixels::FromFile(path);
         if (pixels.Size() != size) throw FormatError(path + ": The picture's size is not the expected one");
-        return Device::PackLevels(std::move(pixels), options);
+        Decoding decoding{Device::PackLevels(std::move(pixels), options)};
+        decoding.visibleUv = Device::VisibleUv(decoding.levels.front(), size, options.alphaOnly);
+        return decoding;
     });
     PerRun<TextureBudget>().Track(*this);
 }

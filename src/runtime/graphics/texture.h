@@ -45,6 +45,9 @@ public:
 
     /// Differs after every change of the picture, and between any two textures.
     std::uint64_t Revision() const { return _revision; }
+    /// The part of the picture, in texture coordinates, outside which every pixel is clear. Known of a picture from a
+    /// file once it has been decoded; until then, and for any other, all of it.
+    Rect VisibleUv() const { return _visibleUv; }
 
     void Prepare() override;
     bool IsReady() const override;
@@ -66,9 +69,16 @@ private:
     std::string _path;
     Pixels _pixels;
     Vec2i _changedRows{0};  ///< From the first up to, but without, the second.
-    std::optional<Decoded<std::vector<std::vector<std::uint8_t>>>> _decoding;  ///< Levels in the device's format.
-    std::int64_t _lastUse = 0;                                                 ///< A frame number.
+    /// A picture from a file, decoded off the frame loop.
+    struct Decoding {
+        std::vector<std::vector<std::uint8_t>> levels;  ///< In the device's format.
+        Rect visibleUv;
+    };
+
+    std::optional<Decoded<Decoding>> _decoding;
+    std::int64_t _lastUse = 0;  ///< A frame number.
     bool _unreadable = false;
+    Rect _visibleUv{0, 0, 1, 1};
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 
