@@ -7,11 +7,13 @@ namespace Morwick::Damage {
 namespace {
 
 /// Beyond so many differences the comparison costs more than it saves: nearly everything changed.
-constexpr int MostDifferences = 512;
+constexpr int MostDifferences = 256;
 /// Joining two boxes costs no more than this many pixels that didn't change, since drawing each box has a cost too.
 constexpr std::int64_t CheapJoin = 64 * 64;
-/// With more boxes than this they are first gathered on a grid of cells of this size.
+/// With more boxes than this they are first gathered on a grid of cells of this size, and with more rows of cells than
+/// this they are drawn as one.
 constexpr std::size_t MostLooseBoxes = 32;
+constexpr std::size_t MostRuns = 24;
 constexpr int CellPixels = 16;
 /// Beyond any screen, and within the range of a pixel's number.
 constexpr float Far = 1e8F;
@@ -26,9 +28,12 @@ bool Compare(std::span<const Piece> before, std::span<const Piece> after, Unmatc
     // The furthest point reached on each diagonal k = x - y, and a copy of them before each round, to trace back.
     std::vector<int> furthest(2 * static_cast<std::size_t>(most) + 3, 0);
     const int middle = most + 1;
-    std::vector<std::vector<int>> rounds;
+    // Round d keeps 2d + 3 diagonals, from its own start.
+    std::vector<int> rounds;
+    rounds.reserve(static_cast<std::size_t>(std::min(most, 64) + 2) * (std::min(most, 64) + 2));
+    const auto start = [](int round) { return static_cast<std::size_t>(round) * (round + 2); };
     for (int d = 0; d <= most; ++d) {
-        rounds.emplace_back(furthest.begin() + middle - d - 1, furthest.begin() + middle + d + 2);
+        rounds.insert(rounds.end(), furthest.begin() + middle - d - 1, furthest.begin() + middle + d + 2);
         for (int k = -d; k <= d; k += 2) {
             const bool down = k == -d || (k != d && furthest[middle + k - 1] < furthest[middle + k + 1]);
             int x = down ? furthest[middle + k + 1] : furthest[middle + k - 1] + 1;
@@ -39,7 +44,7 @@ bool Compare(std::span<const Piece> before, std::span<const Piece> after, Unmatc
 
             // Back from the end, one difference a round.
             for (int round = d; round > 0; --round) {
-                const std::vector<int>& was = rounds[round];
+                const int* was = rounds.data() + start(round);
                 const auto at = [&](int diagonal) { return was[diagonal + round + 1]; };
                 const int diagonal = x - y;
                 const bool cameDown = diagonal == -round || (diagonal != round && at(diagonal - 1) < at(diagonal + 1));
@@ -148,6 +153,12 @@ std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> afte
 std::vector<Box> Merge(std::vector<Box> boxes, Box screen) {
     std::erase_if(boxes, [&](Box& box) { return (box = box.Intersection(screen)).IsEmpty(); });
     if (boxes.size() > MostLooseBoxes) boxes = Gather(boxes, screen);
+    if (2 * AreaOf(boxes) > screen.Area()) return {screen};
+    if (boxes.size() > MostRuns) {
+        Box all;
+        for (const Box& box : boxes) all = all.Union(box);
+        boxes = {all};
+    }
     while (boxes.size() > 1) {
         // The join that adds the fewest pixels, any join of overlapping boxes first.
         std::size_t first = 0, second = 0;
