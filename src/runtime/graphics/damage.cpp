@@ -7,13 +7,13 @@ namespace Morwick::Damage {
 namespace {
 
 /// Beyond so many differences the comparison costs more than it saves: nearly everything changed.
-constexpr int MostDifferences = 256;
+constexpr int MostDifferences = 512;
 /// Joining two boxes costs no more than this many pixels that didn't change, since drawing each box has a cost too.
 constexpr std::int64_t CheapJoin = 64 * 64;
 /// With more boxes than this they are first gathered on a grid of cells of this size, and with more rows of cells than
 /// this they are drawn as one.
 constexpr std::size_t MostLooseBoxes = 32;
-constexpr std::size_t MostRuns = 24;
+constexpr std::size_t MostRuns = 64;
 constexpr int CellPixels = 16;
 /// Beyond any screen, and within the range of a pixel's number.
 constexpr float Far = 1e8F;
@@ -152,12 +152,15 @@ std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> afte
 
 std::vector<Box> Merge(std::vector<Box> boxes, Box screen) {
     std::erase_if(boxes, [&](Box& box) { return (box = box.Intersection(screen)).IsEmpty(); });
-    if (boxes.size() > MostLooseBoxes) boxes = Gather(boxes, screen);
-    if (2 * AreaOf(boxes) > screen.Area()) return {screen};
-    if (boxes.size() > MostRuns) {
-        Box all;
-        for (const Box& box : boxes) all = all.Union(box);
-        boxes = {all};
+    if (boxes.size() > MostLooseBoxes) {
+        // The runs of cells don't overlap, so their area is what is damaged.
+        boxes = Gather(boxes, screen);
+        if (2 * AreaOf(boxes) > screen.Area()) return {screen};
+        if (boxes.size() > MostRuns) {
+            Box all;
+            for (const Box& box : boxes) all = all.Union(box);
+            boxes = {all};
+        }
     }
     while (boxes.size() > 1) {
         // The join that adds the fewest pixels, any join of overlapping boxes first.
