@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "runtime/scene/content.h"
 #include "runtime/scene/rect_transform.h"
 #include "runtime/scene/template.h"
@@ -56,9 +60,39 @@ Step LeaveInTheNextFrame(Diarist& diarist) {
     ADD_FAILURE() << "The step outlived its object";
 }
 
+/// Many blocks that die with the scene, each below a small one that outlives it, as pictures on the device sit among
+/// blocks that a frame's drawing frees again.
+struct Hoard final : Component {
+    static constexpr std::size_t BlockBytes = 64 << 10, Blocks = 512;
+
+    struct Survivors : std::vector<std::unique_ptr<char[]>> {};
+
+    void OnCreated() override {
+        for (std::size_t block = 0; block < Blocks; ++block) {
+            // Filled, so that their pages are the process's.
+            blocks.push_back(std::make_unique<char[]>(BlockBytes));
+            std::fill_n(blocks.back().get(), BlockBytes, 1);
+            // Too large for the C library's caches of small blocks, so it comes from the heap's top, after the block.
+            PerRun<Survivors>().push_back(std::make_unique<char[]>(3000));
+        }
+    }
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 class LifecycleTest : public SceneTest {
 protected:
-    LifecycleTest() { TypeRegistry::Instance().Add<Diarist>(); }
+    LifecycleTest() {
+        TypeRegistry::Instance().Add<Diarist>();
+        TypeRegistry::Instance().Add<Hoard>();
+    }
 
     static std::vector<std::string> TakeJournal() { return std::exchange(PerRun<Journal>(), {}); }
 };
@@ -167,6 +201,24 @@ TEST_F(LifecycleTest, ALoadReplacesAllButTheKeptObjectsAndAFailedOneNothing) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Old disabled", "Old destroyed", "New created", "New enabled"));
     EXPECT_NE(Scenes::FindObject("Kept"), nullptr);
     EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(LifecycleTest, WhatAReplacedSceneFreedGoesBackToTheSystem) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks for a while, on purpose";
+#endif
+    Define("scenes/Next", "scene", R"({"objects": [{"name": "Calm"}]})");
+    LoadObjects(R"([{"name": "Greedy", "components": ["Hoard"]}])");
+    const auto& blocks = At("Greedy").Get<Hoard>().blocks;
+    // Otherwise the heap would shrink from its top all the same.
+    const auto address = [](const std::unique_ptr<char[]>& block) {
+        return reinterpret_cast<std::uintptr_t>(block.get());
+    };
+    ASSERT_GT(address(PerRun<Hoard::Survivors>().back()), address(blocks.back()));
+    const double before = ResidentMegabytes();
+
+    Scenes::Load("scenes/Next");
+    EXPECT_LT(ResidentMegabytes(), before - 0.75 * Hoard::Blocks * Hoard::BlockBytes / (1 << 20));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnlessTheParentHasNoArea) {
