@@ -441,6 +441,11 @@ std::string MeasureLongRun(const BenchOptions& options, const std::vector<GameEn
         driver.WaitUntil("the game's ending", HasGameEnded);
         WaitUntilSettled(driver, "Submenu");
         driver.Wait(EntranceSeconds);
+        // What the driver heard is of no use here, and would grow with the run as the app doesn't.
+        driver.TakeClips();
+        for (const Log::Level level : {Log::Level::Message, Log::Level::Warning, Log::Level::Error}) {
+            driver.TakeLog(level);
+        }
         if (played == early) earlyMegabytes = ResidentMegabytes();
         if (options.longRunOnly) {
             fmt::print("After {} games ({}): {:.0f} MB{}\n", played, game.id, ResidentMegabytes(), HeapFigures());
