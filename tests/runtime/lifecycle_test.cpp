@@ -60,24 +60,30 @@ Step LeaveInTheNextFrame(Diarist& diarist) {
     ADD_FAILURE() << "The step outlived its object";
 }
 
-/// Many blocks that die with the scene, each below a small one that outlives it, as pictures on the device sit among
-/// blocks that a frame's drawing frees again.
+/// Many blocks that die with the scene, among small ones that outlive it and one above them all, as pictures kept on
+/// the device sit among blocks that a frame's drawing frees again.
 struct Hoard final : Component {
     static constexpr std::size_t BlockBytes = 64 << 10, Blocks = 512;
 
-    struct Survivors : std::vector<std::unique_ptr<char[]>> {};
+    using Block = std::vector<char>;
+    struct Survivors : std::vector<Block> {};
+
+    static std::uintptr_t Address(const Block& block) { return reinterpret_cast<std::uintptr_t>(block.data()); }
 
     void OnCreated() override {
+        auto& survivors = PerRun<Survivors>();
         for (std::size_t block = 0; block < Blocks; ++block) {
             // Filled, so that their pages are the process's.
-            blocks.push_back(std::make_unique<char[]>(BlockBytes));
-            std::fill_n(blocks.back().get(), BlockBytes, 1);
-            // Too large for the C library's caches of small blocks, so it comes from the heap's top, after the block.
-            PerRun<Survivors>().push_back(std::make_unique<char[]>(3000));
+            blocks.emplace_back(BlockBytes, 1);
+            highest = std::max(highest, Address(blocks.back()));
+            survivors.emplace_back(3000);
         }
+        // Once the heap's free holes of that size are used up, one comes from its top: it can't shrink from there.
+        while (Address(survivors.back()) < highest && survivors.size() < 100 * Blocks) survivors.emplace_back(3000);
     }
 
-    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<Block> blocks;
+    std::uintptr_t highest = 0;
 };
 
 double ResidentMegabytes() {
@@ -209,12 +215,7 @@ TEST_F(LifecycleTest, WhatAReplacedSceneFreedGoesBackToTheSystem) {
 #endif
     Define("scenes/Next", "scene", R"({"objects": [{"name": "Calm"}]})");
     LoadObjects(R"([{"name": "Greedy", "components": ["Hoard"]}])");
-    const auto& blocks = At("Greedy").Get<Hoard>().blocks;
-    // Otherwise the heap would shrink from its top all the same.
-    const auto address = [](const std::unique_ptr<char[]>& block) {
-        return reinterpret_cast<std::uintptr_t>(block.get());
-    };
-    ASSERT_GT(address(PerRun<Hoard::Survivors>().back()), address(blocks.back()));
+    ASSERT_GT(Hoard::Address(PerRun<Hoard::Survivors>().back()), At("Greedy").Get<Hoard>().highest);
     const double before = ResidentMegabytes();
 
     Scenes::Load("scenes/Next");
