@@ -67,6 +67,12 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+void ReturnFreeMemory() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    malloc_trim(0);
+#endif
+}
+
 WarmPages::WarmPages(std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     if (bytes == 0 || !AreLargePagesGranted()) return;

@@ -14,6 +14,13 @@ void StartWithLargePages(char** argv);
 /// Makes the C library map each large block on its own and hand it back to the system when it is freed.
 void KeepLargeBlocksApart();
 
+/// Hands back to the system the pages that the C library holds free between blocks still in use. Its heap shrinks
+/// only from the top, and blocks that outlive a scene (pictures kept on the device, most of all by a software
+/// renderer) lie among those that the scene and each frame's drawing freed: without this, a long play kept what every
+/// scene had freed, and grew by a sixth over 200 games while the memory in use stayed level. Takes a millisecond or a
+/// few.
+void ReturnFreeMemory();
+
 /// Where the machine backs its memory lazily, as a virtual one may, the first touch of a large page that the system
 /// hasn't handed out for a while costs ten times more than that of one that this thread freed a moment ago: 16-20 ms
 /// rather than 1-2 for 16 MB. This spreads that cost: it maps as many bytes in large pages, is touched a few at a time

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "runtime/scene/content.h"
 #include "runtime/scene/rect_transform.h"
 #include "runtime/scene/template.h"
@@ -56,9 +60,45 @@ Step LeaveInTheNextFrame(Diarist& diarist) {
     ADD_FAILURE() << "The step outlived its object";
 }
 
+/// Many blocks that die with the scene, among small ones that outlive it and one above them all, as pictures kept on
+/// the device sit among blocks that a frame's drawing frees again.
+struct Hoard final : Component {
+    static constexpr std::size_t BlockBytes = 64 << 10, Blocks = 512;
+
+    using Block = std::vector<char>;
+    struct Survivors : std::vector<Block> {};
+
+    static std::uintptr_t Address(const Block& block) { return reinterpret_cast<std::uintptr_t>(block.data()); }
+
+    void OnCreated() override {
+        auto& survivors = PerRun<Survivors>();
+        for (std::size_t block = 0; block < Blocks; ++block) {
+            // Filled, so that their pages are the process's.
+            blocks.emplace_back(BlockBytes, 1);
+            highest = std::max(highest, Address(blocks.back()));
+            survivors.emplace_back(3000);
+        }
+        // Once the heap's free holes of that size are used up, one comes from its top: it can't shrink from there.
+        while (Address(survivors.back()) < highest && survivors.size() < 100 * Blocks) survivors.emplace_back(3000);
+    }
+
+    std::vector<Block> blocks;
+    std::uintptr_t highest = 0;
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 class LifecycleTest : public SceneTest {
 protected:
-    LifecycleTest() { TypeRegistry::Instance().Add<Diarist>(); }
+    LifecycleTest() {
+        TypeRegistry::Instance().Add<Diarist>();
+        TypeRegistry::Instance().Add<Hoard>();
+    }
 
     static std::vector<std::string> TakeJournal() { return std::exchange(PerRun<Journal>(), {}); }
 };
@@ -167,6 +207,19 @@ TEST_F(LifecycleTest, ALoadReplacesAllButTheKeptObjectsAndAFailedOneNothing) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Old disabled", "Old destroyed", "New created", "New enabled"));
     EXPECT_NE(Scenes::FindObject("Kept"), nullptr);
     EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(LifecycleTest, WhatAReplacedSceneFreedGoesBackToTheSystem) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks for a while, on purpose";
+#endif
+    Define("scenes/Next", "scene", R"({"objects": [{"name": "Calm"}]})");
+    LoadObjects(R"([{"name": "Greedy", "components": ["Hoard"]}])");
+    ASSERT_GT(Hoard::Address(PerRun<Hoard::Survivors>().back()), At("Greedy").Get<Hoard>().highest);
+    const double before = ResidentMegabytes();
+
+    Scenes::Load("scenes/Next");
+    EXPECT_LT(ResidentMegabytes(), before - 0.75 * Hoard::Blocks * Hoard::BlockBytes / (1 << 20));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnlessTheParentHasNoArea) {

@@ -1,5 +1,6 @@
 #include "drive/bench.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +45,20 @@ double MemoryFigure(const std::string& field) {
 
 double ResidentMegabytes() { return MemoryFigure("VmRSS"); }
 double PeakMegabytes() { return MemoryFigure("VmHWM"); }
+
+/// What the C library has handed out and not taken back, and what it holds free, in megabytes: when the first stays
+/// level while the resident size grows, the growth is the allocator's rather than the app's.
+std::string HeapFigures() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double Megabyte = 1 << 20;
+    return fmt::format("; the heap holds {:.0f} MB in use and {:.0f} MB free",
+                       static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte,
+                       static_cast<double>(heap.fordblks) / Megabyte);
+#else
+    return "";
+#endif
+}
 
 /// From now on the peak is measured again from the present size.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -426,7 +441,16 @@ std::string MeasureLongRun(const BenchOptions& options, const std::vector<GameEn
         driver.WaitUntil("the game's ending", HasGameEnded);
         WaitUntilSettled(driver, "Submenu");
         driver.Wait(EntranceSeconds);
+        // What the driver heard is of no use here, and would grow with the run as the app doesn't.
+        driver.TakeClips();
+        for (const Log::Level level : {Log::Level::Message, Log::Level::Warning, Log::Level::Error}) {
+            driver.TakeLog(level);
+        }
         if (played == early) earlyMegabytes = ResidentMegabytes();
+        if (options.longRunOnly) {
+            fmt::print("After {} games ({}): {:.0f} MB{}\n", played, game.id, ResidentMegabytes(), HeapFigures());
+            std::fflush(stdout);
+        }
     }
     return fmt::format("{} {} {}", early, earlyMegabytes, ResidentMegabytes());
 }
@@ -454,6 +478,25 @@ void PrintRow(const std::string& scene, const Row& row, const Row& floor, const 
                row.opening < 0 ? "" : fmt::format("{:.0f}", row.opening * Milliseconds), game);
 }
 
+/// Runs the long run through `run`, which answers what the measurement that it is given answered.
+void PrintLongRun(const BenchOptions& options, const std::vector<GameEntry>& kinds,
+                  const std::function<std::string(const std::function<std::string()>&)>& run) {
+    std::istringstream figures(run([&] { return MeasureLongRun(options, kinds); }));
+    int early = 0;
+    double earlyMegabytes = 0, lateMegabytes = 0;
+    figures >> early >> earlyMegabytes >> lateMegabytes;
+    fmt::print("Memory after {} games: {:.0f} MB, after {}: {:.0f} MB ({:+.1f}%)\n", early, earlyMegabytes,
+               options.longRunGames, lateMegabytes, (lateMegabytes / earlyMegabytes - 1) * 100);
+}
+
+void RunLongRun(const BenchOptions& options, const std::vector<GameEntry>& kinds) {
+    Require(options.longRunGames > 0 && !kinds.empty(), "The long run needs games");
+    fmt::print("{} games, one of each of {} kinds in turn, at {}x{}:\n", options.longRunGames, kinds.size(),
+               options.screenSize.x, options.screenSize.y);
+    // In this process, so that a heap profiler that follows no fork sees it.
+    PrintLongRun(options, kinds, [](const std::function<std::string()>& measure) { return measure(); });
+}
+
 }  // namespace
 
 void RunBench(const BenchOptions& options) {
@@ -468,6 +511,7 @@ void RunBench(const BenchOptions& options) {
         std::fflush(stdout);
     };
     const std::vector<GameEntry> kinds = OneOfEachKind(options.games);
+    if (options.longRunOnly) return RunLongRun(options, kinds);
     const CoreLimit limit(options.cores);
     const auto inOwnProcess = [&](const std::function<std::string()>& measure) { return InOwnProcess(limit, measure); };
 
@@ -520,14 +564,7 @@ void RunBench(const BenchOptions& options) {
             cores, rasterized, frames, drawn * 100);
     });
     if (options.longRunGames > 0 && !kinds.empty()) {
-        attempt("Long run", [&] {
-            std::istringstream figures(inOwnProcess([&] { return MeasureLongRun(options, kinds); }));
-            int early = 0;
-            double earlyMegabytes = 0, lateMegabytes = 0;
-            figures >> early >> earlyMegabytes >> lateMegabytes;
-            fmt::print("Memory after {} games: {:.0f} MB, after {}: {:.0f} MB ({:+.1f}%)\n", early, earlyMegabytes,
-                       options.longRunGames, lateMegabytes, (lateMegabytes / earlyMegabytes - 1) * 100);
-        });
+        attempt("Long run", [&] { PrintLongRun(options, kinds, inOwnProcess); });
     }
     fmt::print("Load average at the end: {:.1f}\n", LoadAverage());
     Require(failures == 0, fmt::format("{} of the measurements failed", failures));

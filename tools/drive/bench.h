@@ -13,6 +13,8 @@ struct BenchOptions {
     std::vector<GameEntry> games;
     /// Of the long run, whose memory is compared with that after a tenth of them. None leaves the long run out.
     int longRunGames = 200;
+    /// Leaves out the table and the other figures, and prints the memory after each game of the long run.
+    bool longRunOnly = false;
     float stillSeconds = 10;  ///< Of real time, on a still screen.
     /// Keeps each measured process and its software rasterizer to the first so many of the cores that this process may
     /// use; none leaves them all. The rasterizer's threads are left as they are when the environment sets them.

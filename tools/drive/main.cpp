@@ -36,6 +36,7 @@ Runs the whole app off screen, on a virtual clock, with a scripted finger. Any l
   --games N         of the bench's long run, whose memory is compared with that after a tenth of them (200)
   --cores N         keep each process of the bench and its software rasterizer to N cores (all); the rasterizer's
                     threads are left as they are when LP_NUM_THREADS is set
+  --long-run-only   of the bench: only the long run, in this process, with the memory after each game
   --verbose         print the app's log and each clip that it starts
   --check-damage    rasterize every frame, drawing only what changed, and fail where the whole frame differs
 
@@ -50,6 +51,7 @@ struct Arguments {
     std::size_t jobs = std::thread::hardware_concurrency();
     int longRunGames = BenchOptions().longRunGames;
     int cores = BenchOptions().cores;
+    bool longRunOnly = false;
 };
 
 Arguments Parse(const std::vector<std::string>& line) {
@@ -79,6 +81,8 @@ Arguments Parse(const std::vector<std::string>& line) {
         } else if (word == "--cores") {
             arguments.cores = std::stoi(value());
             Require(arguments.cores > 0, "--cores needs a number above 0");
+        } else if (word == "--long-run-only") {
+            arguments.longRunOnly = true;
         } else if (word == "--verbose") {
             arguments.driver.verbose = true;
             arguments.options.push_back(word);
@@ -201,6 +205,7 @@ int Bench(const Arguments& arguments) {
     RunBench({.screenSize = arguments.driver.screenSize,
               .games = ChooseGames(patterns),
               .longRunGames = arguments.longRunGames,
+              .longRunOnly = arguments.longRunOnly,
               .cores = arguments.cores});
     return 0;
 }

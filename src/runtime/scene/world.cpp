@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/memory.h"
 #include "runtime/scene/scenes.h"
 
 namespace Morwick {
@@ -115,6 +116,8 @@ void World::ReplaceScene(const std::string& key, std::unique_ptr<SceneObject> sc
     for (const auto& component : activated) {
         if (component) component->Refresh();
     }
+    // What the old scene held is free now, but mostly in holes that the C library would keep.
+    Platform::ReturnFreeMemory();
 }
 
 void World::Quit() {
