@@ -184,6 +184,11 @@ private:
 
     void DrawPasses(Rect screen, Device::Undecoded undecoded, std::span<const Damage::Box> damage) {
         auto& device = PerRun<Device>();
+        // Pictures go to the device before anything is drawn: the software renderer's copy of one outlives the frame's
+        // drawing, and made among it, it would hold the memory around it from being given back.
+        for (const auto& pass : recorder.Passes()) {
+            for (const auto& batch : pass.list.Batches()) device.CanDraw(batch, undecoded);
+        }
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
         if (!recorder.CoversScreen()) {
