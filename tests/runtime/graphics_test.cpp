@@ -461,6 +461,10 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
     Graphics::Clear(*target, Color(1, 1, 0, 1));
     Content::Define("drawn", std::make_shared<Sprite>(target, 8.0F));
     const auto atlas = Content::Load<Texture>("corners");
+    Content::Define("tile",
+                    std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, Color32{200, 170, 0, 255}),
+                                                                       TextureOptions{.opaque = true}),
+                                             1.0F));
     bool showInside = true;
     Vec2 masked{-5, -3};
 
@@ -486,6 +490,14 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
         {"drawn into", [&] { Graphics::Clear(*target, Color(0, 1, 1, 1)); }},
         {"a mask turned inside out", [&] { showInside = false; }, false},
         {"a clipped shape moved", [&] { masked.x += 0.3F; }},
+        {"moved beneath something opaque",
+         [] {
+             At("Hidden").SetPosition({-6.5F, 3, 0});
+         }},
+        {"moved out from beneath something opaque",
+         [] {
+             At("Hidden").SetPosition({-4.4F, 3, 0});
+         }},
         {"the camera moved",
          [] {
              At("Camera").SetPosition({0.5F, 0, -10});
@@ -502,7 +514,9 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
                 {"name": "A", "position": [-2, 0], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF000080"}}]},
                 {"name": "B", "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
                 {"name": "C", "position": [2, 1], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#00FF0080"}}]},
-                {"name": "Drawn", "position": [5, 2], "components": [{"SpriteRenderer": {"sprite": "drawn"}}]})");
+                {"name": "Drawn", "position": [5, 2], "components": [{"SpriteRenderer": {"sprite": "drawn"}}]},
+                {"name": "Hidden", "position": [-6, 3], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 2}}]},
+                {"name": "Lid", "position": [-6, 3], "scale": [3, 2.5, 1], "components": [{"SpriteRenderer": {"sprite": "tile", "sortingOrder": 3}}]})");
         AddSketch([&](DrawList& list) {
             list.PushClip({{masked + Vec2(-1, -1), masked + Vec2(-1, 1), masked + Vec2(1, 1), masked + Vec2(1, -1)}});
             list.BeginMask();
@@ -564,6 +578,62 @@ TEST_F(GraphicsTest, APictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
                 for (int x = 0; x < cut.Size().x; ++x)
                     ASSERT_THAT(cut.At(x, y), IsNear(whole.At(x, y))) << x << "," << y;
             }
+        }
+    }
+}
+
+/// A picture drawn a texel to a pixel, or shrunk as a whole to one known mipmap, is sampled more cheaply than the rest;
+/// it must look as it would otherwise.
+TEST_F(GraphicsTest, APictureSampledTheCheapWayLooksAsFilteringShowsIt) {
+    Pixels noise({32, 32});
+    std::uint32_t seed = 7;
+    for (Color32& pixel : noise.All()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8), 255};
+    }
+    const TextureOptions options{.mipmaps = true};
+    const auto texture = std::make_shared<Texture>(noise, options), twin = std::make_shared<Texture>(noise, options);
+    const auto shown = [&](const std::vector<std::pair<Quad, Asset<Texture>>>& quads) {
+        Show();
+        AddSketch([=](DrawList& list) {
+            for (const auto& [quad, picture] : quads) list.AddQuad(quad, picture);
+        }).overlay = true;
+        RunFrames();
+        return Graphics::ReadScreen();
+    };
+    const auto turned = [](Quad quad, float degrees) {
+        const Vec2 centre = (quad[0].position + quad[2].position) / 2.0F;
+        for (Vertex& corner : quad) corner.position = centre + Turned(corner.position - centre, degrees);
+        return quad;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Quad, Asset<Texture>>> cheap, reference;
+    };
+    // The references are drawn the usual way: turned by a hair, or in one batch with a quad shrunk further.
+    const Quad small = MakeQuad({100, 60, 10, 10}), smaller = MakeQuad({200, 60, 5, 5});
+    const std::vector<Case> cases = {
+        {"texel for pixel",
+         {{MakeQuad({100, 60, 32, 32}), texture}},
+         {{turned(MakeQuad({100, 60, 32, 32}), 1e-3F), texture}}},
+        {"half a pixel off",
+         {{MakeQuad({100.5F, 60.5F, 32, 32}), texture}},
+         {{turned(MakeQuad({100.5F, 60.5F, 32, 32}), 1e-3F), texture}}},
+        {"a quarter pixel off",
+         {{MakeQuad({100.25F, 60, 32, 32}), texture}},
+         {{turned(MakeQuad({100.25F, 60, 32, 32}), 1e-3F), texture}}},
+        {"mirrored",
+         {{MakeQuad({100, 60, 32, 32}, {1, 0, -1, 1}), texture}},
+         {{turned(MakeQuad({100, 60, 32, 32}, {1, 0, -1, 1}), 1e-3F), texture}}},
+        {"shrunk", {{small, texture}, {smaller, twin}}, {{small, texture}, {smaller, texture}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Pixels cheap = shown(test.cheap), reference = shown(test.reference);
+        for (int y = 0; y < cheap.Size().y; ++y) {
+            for (int x = 0; x < cheap.Size().x; ++x)
+                ASSERT_THAT(cheap.At(x, y), IsNear(reference.At(x, y))) << x << "," << y;
         }
     }
 }
