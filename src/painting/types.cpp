@@ -56,7 +56,7 @@ namespace {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<PropertyContainer, ColortypeContainer, ColorContainer, ColorTypeConfig>();
     types.Add<CustomScrollRect, PropertyClickHandler, ScrollRectContainer, LockMovement, BackgroundResolution>();
-    types.Add<ScrollBrush, ScrollBrushSwitcher, BrushTool, ToolsSound>();
+    types.Add<ScrollBrush, ScrollBrushSwitcher, BrushTool, BrushShelf, ToolsSound>();
     types.Add<ColoringStorage, StartColorSetter, BrushColorChanger, ColoringQuestionPlayer, QuestionPlayer,
               QuestionContainer>();
     types.Add<PaintingZone, CompleteSound, ColoingImageTouchSwitcher, ColoringMusicPlayer, ImageSwitcher>();

@@ -67,6 +67,19 @@ protected:
 
     static Tintora::LineConfig& Line() { return *Scenes::Find<Tintora::LineConfig>(); }
     static Color32 LineColor() { return ToColor32(Line().GetColor().GetColor()); }
+
+    static Rect OnScreen(const SceneObject& object) {
+        const auto corners = object.GetRect().WorldCorners();
+        return Rect::Between(Canvases::WorldToScreen(object, corners[0]), Canvases::WorldToScreen(object, corners[2]));
+    }
+    static Rect OnScreen(const std::string& path) { return OnScreen(At(path)); }
+
+    /// Where the page shows, in screen pixels.
+    static Rect PageOnScreen() {
+        const Camera& camera = Scenes::Find<Tintora::ScreenCameraController>()->GetCamera();
+        const Rect page = Scenes::Find<Tintora::CanvasController>()->WorldRect();
+        return Rect::Between(camera.WorldToScreen(page.Min()), camera.WorldToScreen(page.Max()));
+    }
 };
 
 TEST_F(ColoringTest, StartsWithARedMarkerThatStaysInsideTheLines) {
@@ -87,11 +100,6 @@ TEST_F(ColoringTest, StartsWithARedMarkerThatStaysInsideTheLines) {
 }
 
 TEST_F(ColoringTest, TheWholePageShowsAsLargeAsItsPlaceAllowsOnEveryShapeOfScreen) {
-    const auto onScreen = [](const std::string& path) {
-        const auto corners = At(path).GetRect().WorldCorners();
-        return Rect::Between(Canvases::WorldToScreen(At(path), corners[0]),
-                             Canvases::WorldToScreen(At(path), corners[2]));
-    };
     for (const Vec2i size :
          {Vec2i(2048, 1536), Vec2i(800, 600), Vec2i(1440, 1000), Vec2i(1920, 1080), Vec2i(2560, 1080)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -109,11 +117,49 @@ TEST_F(ColoringTest, TheWholePageShowsAsLargeAsItsPlaceAllowsOnEveryShapeOfScree
         EXPECT_NEAR(std::max(share.x, share.y), 1, 1e-3F);
 
         // Clear of the tools on either side, and all that a screenshot takes.
-        const Rect shown = Rect::Between(camera.WorldToScreen(page.Min()), camera.WorldToScreen(page.Max()));
-        EXPECT_LT(onScreen("Undo").Max().x, shown.Min().x);
-        EXPECT_GT(onScreen("Brushes/Inc/Chosen").Min().x, shown.Max().x);
+        const Rect shown = PageOnScreen();
+        EXPECT_LT(OnScreen("Undo").Max().x, shown.Min().x);
+        EXPECT_GT(OnScreen("Brushes/Inc/Look/Chosen").Min().x, shown.Max().x);
         const Rect taken = ScreenShotPreparing::CaptureArea(PaintingType::DefaultPaint, Screen::Size());
         EXPECT_LT(glm::distance(taken.Min(), shown.Min()) + glm::distance(taken.Max(), shown.Max()), 2);
+    }
+}
+
+TEST_F(ColoringTest, EveryBrushIsLargeEnoughForAFingerBesideThePageOnEveryShapeOfScreen) {
+    constexpr float Least = 140;
+    // 4:3, 16:10 (the last in one column), 16:9 (the first in two) and 21:9.
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1280, 800), Vec2i(1920, 1080), Vec2i(2560, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        if (IsRunning()) NewRun();
+        Screen::SetSize(size);
+        Open();
+        const Rect page = PageOnScreen();
+        const Rect wheels = OnScreen("Wheels");
+        std::vector<Rect> placed;
+        for (const SceneObject* brush : At("Tools/Brushes").Children()) {
+            SCOPED_TRACE(brush->Name());
+            const Rect cell = OnScreen(*brush);
+            EXPECT_GE(cell.width / Screen::ReferenceScale(), Least - 1e-3F);
+            EXPECT_GE(cell.height / Screen::ReferenceScale(), Least - 1e-3F);
+            EXPECT_GT(cell.Min().x, page.Max().x);
+            EXPECT_LT(cell.Max().x, wheels.Min().x);
+            EXPECT_GE(cell.Min().y, -1e-3F);
+            EXPECT_LE(cell.Max().y, static_cast<float>(size.y) + 1e-3F);
+            EXPECT_TRUE(Drive::IsReachable(*brush));
+            // Its picture stays on it, and it follows the one before it in reading order, clear of it.
+            const Rect look = OnScreen(brush->Child(0));
+            EXPECT_TRUE(cell.Contains(look.Min()) && cell.Contains(look.Max() - Vec2(1e-3F)));
+            if (!placed.empty()) {
+                const Rect last = placed.back();
+                const bool besideIt =
+                    cell.Min().x >= last.Max().x - 1e-3F && std::abs(cell.Center().y - last.Center().y) < 1e-3F;
+                EXPECT_TRUE(besideIt || cell.Max().y <= last.Min().y + 1e-3F);
+            }
+            placed.push_back(cell);
+        }
+        EXPECT_THAT(placed, SizeIs(8));
+        Choose("Brushes/Eraser");
+        EXPECT_EQ(Line().GetBrush()->Name(), "brushes/Eraser");
     }
 }
 
@@ -126,7 +172,7 @@ TEST_F(ColoringTest, EachBrushKeepsTheColourChosenOnItsWheel) {
     Wait(0.15F);
     EXPECT_EQ(LineColor(), Orange);
     EXPECT_THAT(TakeClips(), ElementsAre("voice/colors/orange"));
-    const auto& paint = At("Brushes/Inc/Paint").Get<Image>();
+    const auto& paint = At("Brushes/Inc/Look/Paint").Get<Image>();
     EXPECT_NE(ToColor32(paint.GetColor()), Orange);
     Wait(0.5F);
     EXPECT_EQ(ToColor32(paint.GetColor()), Orange);

@@ -5,6 +5,7 @@
 #include "painting/coloring/wheel.h"
 #include "painting/drawing_input.h"
 #include "runtime/audio/audio_clip.h"
+#include "runtime/graphics/camera.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/image.h"
@@ -76,6 +77,58 @@ void BrushTool::ChangeLineConfigPropertyOnClickBrush(bool on) const {
     _lineConfig->ChangeProperty(_previousProperty);
     if (const auto* named = _previousProperty ? _previousProperty->Find<ColortypeContainer>() : nullptr) {
         _lineConfig->PlaySoundColor(named->GetColorType());
+    }
+}
+
+void BrushShelf::Describe(Type<BrushShelf>& type) {
+    type.Field("_camera", &BrushShelf::_camera).Field("_gap", &BrushShelf::_gap).Field("_least", &BrushShelf::_least);
+}
+
+void BrushShelf::OnStart() {
+    if (!_camera) Log::Error("BrushShelf needs the camera that draws the page, beside which it lays out the brushes");
+}
+
+void BrushShelf::OnLateUpdate() {
+    if (!_camera) return;
+    const float pageEdge = _camera->PixelRect().Max().x;
+    if (pageEdge == _laidOutFor) return;
+    const auto* canvas = Object().FindInParents<Canvas>();
+    const auto* parent = Object().Parent();
+    const auto left = canvas && parent ? parent->GetRect().ToLocal(canvas->ScreenToWorld({pageEdge, 0})) : std::nullopt;
+    if (!left) return;
+    _laidOutFor = pageEdge;
+    LayOut(left->x + _gap);
+}
+
+void BrushShelf::LayOut(float left) {
+    RectTransform& shelf = Object().GetRect();
+    const Rect parent = Object().Parent()->GetRect().LocalRect();
+    const float anchor = parent.Min().x + parent.Size().x * shelf.AnchorMin().x;
+    shelf.SetOffsets({left - anchor, shelf.OffsetMin().y}, shelf.OffsetMax());
+
+    std::vector<SceneObject*> toggles;
+    for (SceneObject* child : Object().Children()) {
+        if (child->IsActiveSelf() && child->FindRect()) toggles.push_back(child);
+    }
+    const int count = static_cast<int>(toggles.size());
+    if (count == 0) return;
+    const Vec2 room = shelf.Size();
+    const auto rowsFor = [count](int columns) { return (count + columns - 1) / columns; };
+    int columns = 1;
+    while (columns < count && room.y / static_cast<float>(rowsFor(columns)) < _least) ++columns;
+    const Vec2 cells(static_cast<float>(columns), static_cast<float>(rowsFor(columns)));
+
+    for (int i = 0; i < count; ++i) {
+        const Vec2 cell(static_cast<float>(i % columns), static_cast<float>(i / columns));
+        RectTransform& rect = toggles[i]->GetRect();
+        rect.SetAnchors(Vec2(cell.x, cells.y - cell.y - 1) / cells, Vec2(cell.x + 1, cells.y - cell.y) / cells);
+        rect.SetOffsets({}, {});
+        if (toggles[i]->Children().empty()) continue;
+        SceneObject& look = *toggles[i]->Children().front();
+        const Vec2 size = look.GetRect().Size();
+        if (size.x <= 0 || size.y <= 0) continue;
+        const Vec2 share = rect.Size() / size;
+        look.SetLocalScale(Vec3(Vec2(std::min({share.x, share.y, 1.0F})), 1));
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace Morwick {
 class AudioPooling;
+class Camera;
 class Image;
 class Toggle;
 }  // namespace Morwick
@@ -69,6 +70,27 @@ private:
     Handle<PropertyContainer> _previousProperty;
     Handle<Tintora::LineConfig> _lineConfig;
     Tween _colorTweener;
+};
+
+/// Lays the brush toggles below it out in the room between the page and its own right edge, each as large as that
+/// allows: in one column while each is still `_least` tall, or else in the fewest columns that keep them so, filled
+/// row by row. Each toggle's first child, its look, shrinks to fit its toggle, keeping its shape.
+/// Fields: `_camera` (the one that draws the page), `_gap` (kept clear beside the page), `_least`, in reference pixels.
+class BrushShelf final : public Component {
+public:
+    static void Describe(Type<BrushShelf>& type);
+
+private:
+    void OnStart() override;
+    /// The page's place is known once its camera has started, and changes with the page.
+    void OnLateUpdate() override;
+
+    void LayOut(float left);
+
+    Handle<Camera> _camera;
+    float _gap = 10;
+    float _least = 140;
+    float _laidOutFor = -1;  ///< The page's right edge, in screen pixels, when the toggles were last laid out.
 };
 
 /// Holds a sound for a brush's toggle. It plays nothing, because the colour's name is said at that moment.
