@@ -467,11 +467,27 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
                                              1.0F));
     bool showInside = true;
     Vec2 masked{-5, -3};
+    // A big picture that is painted in, shown twice: upright as a material's texture, as a painting is, and turned and
+    // mirrored, so that each is drawn again only where the strokes show.
+    const auto painting = std::make_shared<RenderTexture>(Vec2i(200, 200));
+    Graphics::Clear(*painting, Color(1, 1, 1, 1));
+    const auto canvas = std::make_shared<Material>(nullptr, Blend::Replace);
+    canvas->SetTexture(Material::MainTexture, painting);
+    const auto stroke = [&](Vec2 at) {
+        Mesh dab;
+        dab.AddQuad(MakeQuad({at.x, at.y, 4, 3}, {}, {200, 0, 150, 255}));
+        CommandList stamps;
+        stamps.DrawMesh(dab, Mat4(1), nullptr);
+        stamps.DrawInto(*painting, {0, 0, 100, 100});
+    };
+    // Two patches of some 30 by 30 pixels around the places where it shows.
+    constexpr std::int64_t ForAStroke = 2 * 30 * 30;
 
     struct Case {
         const char* what;
         std::function<void()> change;
-        bool local = true;  ///< Less than the whole screen is drawn again.
+        bool local = true;              ///< Less than the whole screen is drawn again.
+        std::int64_t most = 320 * 180;  ///< Pixels drawn again, at most, when local.
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}},
@@ -503,6 +519,22 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
              At("Camera").SetPosition({0.5F, 0, -10});
          },
          false},
+        {"a stroke painted",
+         [&] {
+             stroke({20, 70});
+         },
+         true, ForAStroke},
+        {"strokes painted since the picture was three frames old",
+         [&] {
+             stroke({20, 70});
+             RunFrames();
+             stroke({75, 15});
+             RunFrames();
+             stroke({45, 50});
+         },
+         true,
+         // Strokes near each other are drawn again in one box.
+         4 * ForAStroke},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -525,6 +557,10 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
             list.AddQuad(MakeQuad({masked.x - 2, masked.y - 2, 4, 4}, {}, {255, 128, 0, 200}), nullptr);
             list.PopMask();
             list.PopClip();
+            list.AddQuad(MakeQuad({-8.5F, -4.5F, 6, 6}), nullptr, canvas);
+            Quad turned = MakeQuad({-1.5F, -1.5F, 3, 3}, {1, 0, -1, 1});
+            for (Vertex& corner : turned) corner.position = Vec2(4, -2.5F) + Turned(corner.position, 30);
+            list.AddQuad(turned, painting);
         });
         Graphics::CheckDamage(true);
         RunFrames();
@@ -538,7 +574,7 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
             EXPECT_EQ(drawn, 0);
         } else if (test.local) {
             EXPECT_GT(drawn, 0);
-            EXPECT_LT(drawn, 320 * 180);
+            EXPECT_LT(drawn, test.most);
         } else {
             EXPECT_EQ(drawn, 320 * 180);
         }

@@ -1,5 +1,7 @@
 #include "runtime/graphics/command_list.h"
 
+#include <array>
+
 #include "runtime/core/per_run.h"
 #include "runtime/graphics/device.h"
 
@@ -21,9 +23,18 @@ void CommandList::DrawInto(RenderTexture& target, Rect view) const {
     list.Begin(view, target.Size());
     AddTo(list);
     if (list.Batches().empty()) return;
+    // Only the texels under what is drawn change, and the frames that show the texture are drawn again only there.
+    Rect drawn = list.Batches().front().bounds;
+    for (const DrawList::Batch& batch : list.Batches()) drawn = Union(drawn, batch.bounds);
+    const Vec2 scale = Vec2(target.Size()) / view.Size();
+    const Damage::Box texels =
+        Damage::Box::Around(Rect::Between((drawn.Min() - view.Min()) * scale, (drawn.Max() - view.Min()) * scale))
+            .Intersection({{0, 0}, target.Size()});
+    if (texels.IsEmpty()) return;
     auto& device = PerRun<Device>();
-    device.SetTarget(&target);
-    device.Draw(list, Rect::Between({0, 0}, target.Size()));
+    device.SetTarget(&target, false, texels);
+    // Cut to those texels, so that what they say is never less than what changed.
+    device.Draw(list, Rect::Between({0, 0}, target.Size()), Device::Undecoded::Wait, std::array{texels.ToRect()});
 }
 
 void CommandList::AddTo(DrawList& list) const {

@@ -127,7 +127,7 @@ std::int64_t AreaOf(std::span<const Box> boxes) {
     return area;
 }
 
-std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen) {
+std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen, std::vector<Box> also) {
     // Most frames differ from the last in a few pieces between a long start and end that are the same.
     std::size_t start = 0;
     while (start < before.size() && start < after.size() && before[start].fingerprint == after[start].fingerprint) {
@@ -141,7 +141,7 @@ std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> afte
     before = before.subspan(start, before.size() - start - end);
     after = after.subspan(start, after.size() - start - end);
 
-    std::vector<Box> boxes;
+    std::vector<Box> boxes = std::move(also);
     const bool compared = Compare(before, after, [&](int index, bool inAfter) {
         const Box box = (inAfter ? after : before)[static_cast<std::size_t>(index)].bounds.Intersection(screen);
         if (!box.IsEmpty()) boxes.push_back(box);

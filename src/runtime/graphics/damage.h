@@ -40,9 +40,11 @@ struct Piece {
 /// At most this many rectangles come out of `Find`.
 constexpr std::size_t MostBoxes = 6;
 
-/// The rectangles of `screen` in which `after` differs from `before`: none when they are alike, and `screen` whole
-/// when too much changed for the comparison to pay. They don't overlap, so each can be drawn on its own.
-std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen);
+/// The rectangles of `screen` in which `after` differs from `before`, or which are in `also`: none when they are alike,
+/// and `screen` whole when too much changed for the comparison to pay. They don't overlap, so each can be drawn on its
+/// own.
+std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen,
+                      std::vector<Box> also = {});
 
 /// Joins boxes until no two overlap and there are at most `MostBoxes`, preferring the joins that add least.
 std::vector<Box> Merge(std::vector<Box> boxes, Box screen);

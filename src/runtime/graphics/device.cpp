@@ -296,12 +296,14 @@ Device::~Device() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-void Device::SetTarget(RenderTexture* target, bool withStencil) {
+void Device::SetTarget(RenderTexture* target, bool withStencil, std::optional<Damage::Box> changing) {
     _stencil = 0;
     _stencilAttached = false;
     if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Its first use clears all of it.
+    if (!target->_gpu) changing.reset();
     BindFramebuffer(*target);
-    target->Touch();
+    target->Touch(changing);
     GpuTexture& gpu = *target->_gpu;
     gpu.hasMipmaps = false;
     if (withStencil && !gpu.stencil) {

@@ -48,8 +48,9 @@ public:
     ~Device();
 
     /// What follows goes into `target`, or into the window when it is null. Only a texture can have a stencil buffer;
-    /// it is attached only while a batch uses it, since it would take every other draw off the fast path.
-    void SetTarget(RenderTexture* target, bool withStencil = false);
+    /// it is attached only while a batch uses it, since it would take every other draw off the fast path. The caller
+    /// that draws only inside some of a texture's texels says which, so that only those count as changed.
+    void SetTarget(RenderTexture* target, bool withStencil = false, std::optional<Damage::Box> changing = std::nullopt);
     /// The areas are in the target's pixels.
     void Clear(Rect area, Color color);
     /// Shows the list's view in `area`. Only inside `parts` when there are any: the rest of the target stays as it was,

@@ -254,10 +254,11 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     }
     Fingerprinter shape;
     shape.AddAll(corners);
-    _pieces.push_back({drawn, shape.Value(), static_cast<std::uint32_t>(&batch - _batches.data())});
+    const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
+    _pieces.push_back({drawn, shape.Value(), static_cast<std::uint32_t>(&batch - _batches.data()), first,
+                       static_cast<std::uint32_t>(corners.size())});
     batch.shrunk |= shrunk;
     batch.tinted |= std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != OpaqueWhite; });
-    const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
     _mesh.vertices.insert(_mesh.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
         _mesh.triangles.insert(_mesh.triangles.end(), {first, first + corner - 1, first + corner});
@@ -403,13 +404,64 @@ void DrawList::PopMask() {
     --_stencilLevel;
 }
 
+Rect DrawList::ShownPart(const Piece& piece, const Texture& texture, Damage::Box texels) const {
+    if (piece.batch == Piece::NoBatch || texels.IsEmpty()) return {};
+    const Batch& batch = _batches[piece.batch];
+    const Material* material = batch.material.get();
+    if (batch.texture.get() != &texture || (material && material->GetShader()) ||
+        texture.Options().wrap == TextureWrap::Repeat || piece.cornerCount < 3) {
+        return piece.bounds;
+    }
+    // The texture coordinates as sampled, and the affine map from them to the corners, if there is one.
+    const Material::TextureSlot& slot = material ? material->Slot(Material::MainTexture) : Material::TextureSlot();
+    const std::span<const Vertex> corners = std::span(_mesh.vertices).subspan(piece.firstCorner, piece.cornerCount);
+    const auto sampled = [&](const Vertex& corner) { return corner.uv * slot.scale + slot.offset; };
+    const Vec2 origin = sampled(corners[0]), du1 = sampled(corners[1]) - origin, du2 = sampled(corners[2]) - origin;
+    const float determinant = Cross(du1, du2);
+    if (!(std::abs(determinant) > 1e-12F)) return piece.bounds;
+    const Vec2 dp1 = corners[1].position - corners[0].position, dp2 = corners[2].position - corners[0].position;
+    const auto place = [&](Vec2 uv) {
+        const Vec2 d = uv - origin;
+        return corners[0].position + Cross(d, du2) / determinant * dp1 + Cross(du1, d) / determinant * dp2;
+    };
+    const float tolerance = 1e-3F * (piece.bounds.width + piece.bounds.height);
+    Vec2 low = origin, high = origin;
+    for (const Vertex& corner : corners) {
+        if (!(glm::distance(place(sampled(corner)), corner.position) <= tolerance)) return piece.bounds;
+        low = glm::min(low, sampled(corner)), high = glm::max(high, sampled(corner));
+    }
+
+    // Filtering reaches a texel beyond a pixel's centre, and a texel of a smaller picture (a mipmap's) covers several.
+    const Vec2 size(texture.Size());
+    const Vec2 perUnit = _pixels / _view.Size();
+    const auto pixelsAlong = [&](Vec2 step) { return glm::length((place(origin + step) - place(origin)) * perUnit); };
+    const float texelsPerPixel = std::max(size.x / pixelsAlong({1, 0}), size.y / pixelsAlong({0, 1}));
+    const Vec2 margin(2 + 2 * std::max(1.0F, std::isfinite(texelsPerPixel) ? texelsPerPixel : 1.0F));
+    // The texels at an edge are drawn over all that lies beyond it.
+    Vec2 from = (Vec2(texels.min) - margin) / size, to = (Vec2(texels.max) + margin) / size;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (texels.min[axis] <= 0) from[axis] = low[axis];
+        if (texels.max[axis] >= texture.Size()[axis]) to[axis] = high[axis];
+    }
+    from = glm::max(from, low), to = glm::min(to, high);
+    if (from.x >= to.x || from.y >= to.y) return {};
+    Vec2 min = place(from), max = min;
+    for (const Vec2 uv : {Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
+        min = glm::min(min, place(uv)), max = glm::max(max, place(uv));
+    }
+    min = glm::max(min, piece.bounds.Min()), max = glm::min(max, piece.bounds.Max());
+    if (min.x >= max.x || min.y >= max.y) return {};
+    return Rect::Between(min, max);
+}
+
 bool DrawList::UsesStencil() const {
     return std::ranges::any_of(_batches, [](const Batch& batch) { return batch.stencil != Stencil::Ignore; });
 }
 
-std::uint64_t DrawList::Batch::Fingerprint() const {
+std::uint64_t DrawList::Batch::Fingerprint(bool withPictures) const {
     Fingerprinter hash;
-    hash.Add(texture ? texture->Revision() : 0, material ? material->Fingerprint() : 0, stencil, stencilLevel);
+    const std::uint64_t picture = !texture ? 0 : withPictures ? texture->Revision() : texture->Identity();
+    hash.Add(picture, material ? material->Fingerprint(withPictures) : 0, stencil, stencilLevel);
     hash.Add(opaque, tinted, shrunk, texelForPixel, level);
     return hash.Value();
 }

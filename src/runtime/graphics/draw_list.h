@@ -66,8 +66,9 @@ public:
         /// is beneath need not be drawn there.
         Rect hides;
 
-        /// Equal for two batches that draw their triangles alike.
-        std::uint64_t Fingerprint() const;
+        /// Equal for two batches that draw their triangles alike. Without the pictures, a texture counts as itself
+        /// whatever it shows: what changed in it is found apart (see `ShownPart`).
+        std::uint64_t Fingerprint(bool withPictures = true) const;
     };
 
     /// One polygon, in the order of drawing, or a step of a mask that changes what later polygons show.
@@ -77,6 +78,7 @@ public:
         Rect bounds;              ///< In the upright view: all that it can change.
         std::uint64_t shape = 0;  ///< Of its corners, or of the mask's step.
         std::uint32_t batch = NoBatch;
+        std::uint32_t firstCorner = 0, cornerCount = 0;  ///< In `Geometry()`.
     };
 
     /// Empties the list, to show `view`, turned about its centre by `degrees`, in a rectangle of `pixels`.
@@ -86,6 +88,10 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Two lists with the same pieces, the same batches and the same view give the same picture.
     const std::vector<Piece>& Pieces() const { return _pieces; }
+    /// The part of the upright view in which a piece of a batch that draws with `texture` shows the rectangle
+    /// `texels` of it, with a margin for filtering: all of the piece when its batch samples the texture other than by
+    /// its corners' texture coordinates (through a shader, say), or when those don't map onto the corners' places.
+    Rect ShownPart(const Piece& piece, const Texture& texture, Damage::Box texels) const;
     /// Whether it starts with something opaque that fills the view, so that nothing beneath need be drawn or cleared.
     bool CoversView() const { return _coversView; }
     bool UsesStencil() const;

@@ -13,6 +13,14 @@ namespace {
 
 Rect WholeScreen() { return Rect::Between({0, 0}, Screen::Size()); }
 
+/// A rectangle of a pass's upright view in screen pixels.
+Rect OnScreen(const FrameRecorder::Pass& pass, Rect inView) {
+    const Rect view = pass.list.View();
+    const Vec2 scale = pass.area.Size() / view.Size();
+    return Rect::Between(pass.area.Min() + (inView.Min() - view.Min()) * scale,
+                         pass.area.Min() + (inView.Max() - view.Min()) * scale);
+}
+
 }  // namespace
 
 void FrameRecorder::Record() {
@@ -117,6 +125,7 @@ bool FrameRecorder::UsesStencil() const {
 void FrameRecorder::ListPieces() {
     _pieces.clear();
     _sources.clear();
+    _textures.clear();
     const Damage::Box screen{{0, 0}, Screen::Size()};
     const auto add = [&](Damage::Box bounds, std::uint64_t fingerprint, Source source) {
         _pieces.push_back({bounds.Intersection(screen), fingerprint});
@@ -132,23 +141,85 @@ void FrameRecorder::ListPieces() {
         add(area, start.Value(), {.pass = index});
 
         batches.clear();
-        for (const DrawList::Batch& batch : list.Batches()) batches.push_back(batch.Fingerprint());
-        const Rect view = list.View();
-        const Vec2 scale = pass.area.Size() / view.Size();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            batches.push_back(batch.Fingerprint(false));
+            if (batch.texture) _textures.push_back(batch.texture);
+            if (batch.material) std::ranges::move(batch.material->Textures(), std::back_inserter(_textures));
+        }
         for (const DrawList::Piece& piece : list.Pieces()) {
             const bool isStep = piece.batch == DrawList::Piece::NoBatch;
             // The same shape in another pass may be somewhere else on the screen.
             Fingerprinter hash;
             hash.Add(start.Value(), piece.shape, isStep ? std::uint64_t{0} : batches[piece.batch]);
-            const Rect shown = Rect::Between(pass.area.Min() + (piece.bounds.Min() - view.Min()) * scale,
-                                             pass.area.Min() + (piece.bounds.Max() - view.Min()) * scale);
-            add(Damage::Box::Around(shown).Intersection(area), hash.Value(), {.pass = index, .batch = piece.batch});
+            add(Damage::Box::Around(OnScreen(pass, piece.bounds)).Intersection(area), hash.Value(),
+                {.pass = index, .batch = piece.batch});
         }
         ++index;
     }
+    std::ranges::sort(_textures, {}, &Texture::Identity);
+    const auto [last, end] = std::ranges::unique(_textures, {}, &Texture::Identity);
+    _textures.erase(last, end);
+
     Fingerprinter frame;
     for (const Damage::Piece& piece : _pieces) frame.Add(piece.fingerprint);
+    for (const Shown& shown : Pictures()) frame.Add(shown);
     _fingerprint = frame.Value();
+}
+
+std::vector<FrameRecorder::Shown> FrameRecorder::Pictures() const {
+    std::vector<Shown> pictures;
+    pictures.reserve(_textures.size());
+    for (const Asset<Texture>& texture : _textures) pictures.push_back({texture->Identity(), texture->Revision()});
+    return pictures;
+}
+
+std::vector<Damage::Box> FrameRecorder::ChangesSince(std::span<const Shown> pictures) const {
+    std::vector<std::pair<const Texture*, std::vector<Damage::Box>>> changed;
+    for (const Asset<Texture>& texture : _textures) {
+        // A texture that wasn't shown then has no piece with a counterpart, so it is drawn anew anyway.
+        const auto then = std::ranges::lower_bound(pictures, texture->Identity(), {}, &Shown::texture);
+        if (then == pictures.end() || then->texture != texture->Identity() || then->revision == texture->Revision()) {
+            continue;
+        }
+        changed.emplace_back(texture.get(), texture->ChangedSince(then->revision));
+    }
+    const Damage::Box screen{{0, 0}, Screen::Size()};
+    std::vector<Damage::Box> boxes;
+    if (changed.empty()) return boxes;
+    if (changed.size() > 64) return {screen};
+
+    std::vector<std::uint64_t> uses;  ///< Of each batch, a bit for each changed texture that it draws with.
+    for (const Pass& pass : Passes()) {
+        const DrawList& list = pass.list;
+        uses.assign(list.Batches().size(), 0);
+        for (std::size_t index = 0; index < uses.size(); ++index) {
+            const DrawList::Batch& batch = list.Batches()[index];
+            const std::vector<Asset<Texture>> inMaterial =
+                batch.material ? batch.material->Textures() : std::vector<Asset<Texture>>();
+            for (std::size_t which = 0; which < changed.size(); ++which) {
+                const auto isChanged = [&](const Asset<Texture>& texture) {
+                    return texture.get() == changed[which].first;
+                };
+                if (isChanged(batch.texture) || std::ranges::any_of(inMaterial, isChanged)) {
+                    uses[index] |= std::uint64_t{1} << which;
+                }
+            }
+        }
+        const Damage::Box area = Damage::Box::Around(pass.area).Intersection(screen);
+        for (const DrawList::Piece& piece : list.Pieces()) {
+            if (piece.batch == DrawList::Piece::NoBatch || uses[piece.batch] == 0) continue;
+            for (std::size_t which = 0; which < changed.size(); ++which) {
+                if ((uses[piece.batch] >> which & 1) == 0) continue;
+                for (const Damage::Box& texels : changed[which].second) {
+                    const Rect part = list.ShownPart(piece, *changed[which].first, texels);
+                    if (part.width <= 0 || part.height <= 0) continue;
+                    const Damage::Box box = Damage::Box::Around(OnScreen(pass, part)).Intersection(area);
+                    if (!box.IsEmpty()) boxes.push_back(box);
+                }
+            }
+        }
+    }
+    return boxes;
 }
 
 }  // namespace Morwick

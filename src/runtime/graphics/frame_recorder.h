@@ -46,6 +46,19 @@ public:
     };
     std::span<const Source> Sources() const { return _sources; }
 
+    /// Which picture of a texture a frame showed. Pieces that show a texture match whatever picture it shows (see
+    /// `DrawList::Batch::Fingerprint`), so what changed in it is found from these.
+    struct Shown {
+        std::uint64_t texture = 0, revision = 0;  ///< Its identity, and its revision.
+
+        bool operator==(const Shown&) const = default;
+    };
+    /// Of each texture that the frame draws with, its picture now, in the order of their identities.
+    std::vector<Shown> Pictures() const;
+    /// The rectangles of the screen in which the frame shows what changed in its textures since they showed
+    /// `pictures`.
+    std::vector<Damage::Box> ChangesSince(std::span<const Shown> pictures) const;
+
 private:
     enum class Role { None, Camera, Group, Renderer };
 
@@ -72,6 +85,7 @@ private:
     bool _coversScreen = false;
     std::vector<Damage::Piece> _pieces;
     std::vector<Source> _sources;
+    std::vector<Asset<Texture>> _textures;  ///< All that the shown passes draw with, in the order of their identities.
     std::uint64_t _fingerprint = 0;
 };
 

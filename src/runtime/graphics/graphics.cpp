@@ -52,16 +52,14 @@ public:
         const bool kept = area.Size() == Vec2(Screen::Size());
         const auto age = static_cast<std::size_t>(kept ? window.BackBufferAge() : 0);
         const std::vector<Damage::Box> damage =
-            age > 0 && age <= _windowFrames.size()
-                ? Damage::Find(_windowFrames[age - 1], recorder.Pieces(), WholeScreen())
-                : std::vector{WholeScreen()};
+            age > 0 && age <= _windowFrames.size() ? Changes(_windowFrames[age - 1]) : std::vector{WholeScreen()};
         if (damage.empty()) {
             _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
             return;
         }
 
         // Known before drawing: a picture that is decoded meanwhile may have been left out.
-        std::vector<Damage::Piece> drawn = AsDrawn(Device::Undecoded::Skip);
+        Held drawn = AsDrawn(Device::Undecoded::Skip);
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
         if (indirect) UpdatePicture(Device::Undecoded::Skip);
@@ -134,18 +132,29 @@ private:
         return (!batch.texture || batch.texture->IsReady()) && (!batch.material || batch.material->IsReady());
     }
 
-    /// The frame's pieces as a picture holds them once drawn: a piece whose picture was left out because it wasn't
-    /// decoded yet matches nothing, so that it is drawn once it is.
-    std::vector<Damage::Piece> AsDrawn(Device::Undecoded undecoded) const {
+    /// What a picture holds: the pieces of a frame, and the pictures of the textures that they showed.
+    struct Held {
+        std::vector<Damage::Piece> pieces;
+        std::vector<FrameRecorder::Shown> pictures;
+    };
+
+    /// Where the recorded frame differs from one that a picture holds.
+    std::vector<Damage::Box> Changes(const Held& held) const {
+        return Damage::Find(held.pieces, recorder.Pieces(), WholeScreen(), recorder.ChangesSince(held.pictures));
+    }
+
+    /// The frame as a picture holds it once drawn: a piece whose picture was left out because it wasn't decoded yet
+    /// matches nothing, so that it is drawn once it is.
+    Held AsDrawn(Device::Undecoded undecoded) const {
         const std::span<const Damage::Piece> pieces = recorder.Pieces();
-        std::vector<Damage::Piece> drawn(pieces.begin(), pieces.end());
+        Held drawn{{pieces.begin(), pieces.end()}, recorder.Pictures()};
         if (undecoded == Device::Undecoded::Wait) return drawn;
         const auto passes = recorder.Passes();
         const auto sources = recorder.Sources();
-        for (std::size_t index = 0; index < drawn.size(); ++index) {
+        for (std::size_t index = 0; index < drawn.pieces.size(); ++index) {
             const FrameRecorder::Source source = sources[index];
             if (source.batch == FrameRecorder::Source::None) continue;
-            if (!IsReady(passes[source.pass].list.Batches()[source.batch])) drawn[index].fingerprint = Unshown;
+            if (!IsReady(passes[source.pass].list.Batches()[source.batch])) drawn.pieces[index].fingerprint = Unshown;
         }
         return drawn;
     }
@@ -156,12 +165,11 @@ private:
             _picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
             _pictureFrame.reset();
         }
-        const std::vector<Damage::Box> damage =
-            _pictureFrame ? Damage::Find(*_pictureFrame, recorder.Pieces(), WholeScreen()) : std::vector{WholeScreen()};
+        const std::vector<Damage::Box> damage = _pictureFrame ? Changes(*_pictureFrame) : std::vector{WholeScreen()};
         _offScreen.reset();
-        std::vector<Damage::Piece> drawn = AsDrawn(undecoded);
-        const bool whole =
-            std::ranges::equal(drawn, recorder.Pieces(), {}, &Damage::Piece::fingerprint, &Damage::Piece::fingerprint);
+        Held drawn = AsDrawn(undecoded);
+        const bool whole = std::ranges::equal(drawn.pieces, recorder.Pieces(), {}, &Damage::Piece::fingerprint,
+                                              &Damage::Piece::fingerprint);
         if (!damage.empty()) {
             PerRun<Device>().SetTarget(_picture.get(), recorder.UsesStencil());
             DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, damage);
@@ -246,8 +254,8 @@ private:
     int _framesWaited = 0;
     Asset<RenderTexture> _picture, _reference;
     /// The pieces of what the window's back buffers hold, from the last present back.
-    std::vector<std::vector<Damage::Piece>> _windowFrames;
-    std::optional<std::vector<Damage::Piece>> _pictureFrame;
+    std::vector<Held> _windowFrames;
+    std::optional<Held> _pictureFrame;
     bool _checked = false;
 };
 

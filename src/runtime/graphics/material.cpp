@@ -60,30 +60,33 @@ const Material::TextureSlot& Material::Slot(const std::string& name) const {
     return slot ? *slot : unset;
 }
 
-std::vector<Texture*> Material::Textures() const {
-    std::vector<Texture*> textures;
+std::vector<Asset<Texture>> Material::Textures() const {
+    std::vector<Asset<Texture>> textures;
     for (const auto& [name, slot] : _textures) {
-        if (slot.texture) textures.push_back(slot.texture.get());
+        if (slot.texture) textures.push_back(slot.texture);
     }
     return textures;
 }
 
-std::uint64_t Material::Fingerprint() const {
+std::uint64_t Material::Fingerprint(bool withPictures) const {
     Fingerprinter hash;
     hash.Add(reinterpret_cast<std::uintptr_t>(_shader.get()), _blend);
     for (const auto& [name, value] : _floats) hash.Add(value);
     for (const auto& [name, value] : _vectors) hash.Add(value);
     for (const auto& [name, value] : _colors) hash.Add(value);
     for (const auto& [name, slot] : _textures) {
-        hash.Add(slot.texture ? slot.texture->Revision() : 0, slot.scale, slot.offset);
+        const Texture* texture = slot.texture.get();
+        hash.Add(!texture ? 0 : withPictures ? texture->Revision() : texture->Identity(), slot.scale, slot.offset);
     }
     return hash.Value();
 }
 
 void Material::Prepare() {
-    for (Texture* texture : Textures()) texture->Prepare();
+    for (const Asset<Texture>& texture : Textures()) texture->Prepare();
 }
 
-bool Material::IsReady() const { return std::ranges::all_of(Textures(), &Texture::IsReady); }
+bool Material::IsReady() const {
+    return std::ranges::all_of(Textures(), [](const Asset<Texture>& texture) { return texture->IsReady(); });
+}
 
 }  // namespace Morwick

@@ -79,9 +79,9 @@ public:
     void SetTextureOffset(const std::string& name, Vec2 offset) { _textures[name].offset = offset; }
 
     /// The textures that it draws with.
-    std::vector<Texture*> Textures() const;
-    /// A hash of all that decides how it draws, the pictures of its textures included.
-    std::uint64_t Fingerprint() const;
+    std::vector<Asset<Texture>> Textures() const;
+    /// A hash of all that decides how it draws, the pictures of its textures included unless `withPictures` is false.
+    std::uint64_t Fingerprint(bool withPictures = true) const;
 
     void Prepare() override;
     bool IsReady() const override;

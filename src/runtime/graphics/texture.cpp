@@ -19,7 +19,8 @@ std::size_t BytesOf(const Texture& texture) { return sizeof(Color32) * texture.W
 
 }  // namespace
 
-Texture::Texture(Vec2i size, TextureOptions options) : _size(size), _options(options), _revision(NextRevision()) {}
+Texture::Texture(Vec2i size, TextureOptions options)
+    : _size(size), _options(options), _identity(NextRevision()), _revision(_identity) {}
 
 Texture::Texture(Pixels pixels, TextureOptions options) : Texture(pixels.Size(), options) {
     _pixels = std::move(pixels);
@@ -49,10 +50,29 @@ void Texture::SetBlock(Vec2i origin, const Pixels& block) {
     const Vec2i rows(origin.y, origin.y + block.Height());
     const bool first = _changedRows.x == _changedRows.y;
     _changedRows = first ? rows : Vec2i(std::min(rows.x, _changedRows.x), std::max(rows.y, _changedRows.y));
-    Touch();
+    Touch(Damage::Box{origin, origin + block.Size()});
 }
 
-void Texture::Touch() { _revision = NextRevision(); }
+void Texture::Touch(std::optional<Damage::Box> texels) {
+    const std::uint64_t from = std::exchange(_revision, NextRevision());
+    if (!texels) return _changes.clear();
+    if (_changes.size() == KeptChanges) {
+        // The oldest two become one, so that what is long ago is still known, if coarsely.
+        _changes[1] = {_changes[0].from, _changes[1].to, _changes[0].texels.Union(_changes[1].texels)};
+        _changes.erase(_changes.begin());
+    }
+    _changes.push_back({from, _revision, texels->Intersection({{0, 0}, _size})});
+}
+
+std::vector<Damage::Box> Texture::ChangedSince(std::uint64_t revision) const {
+    std::vector<Damage::Box> changed;
+    if (revision == _revision) return changed;
+    for (auto change = _changes.rbegin(); change != _changes.rend(); ++change) {
+        if (!change->texels.IsEmpty()) changed.push_back(change->texels);
+        if (change->from == revision) return changed;
+    }
+    return {{{0, 0}, _size}};
+}
 
 void Texture::Prepare() {
     _lastUse = Time::Frame();

@@ -4,6 +4,7 @@
 
 #include "runtime/core/resource.h"
 #include "runtime/core/workers.h"
+#include "runtime/graphics/damage.h"
 #include "runtime/graphics/pixels.h"
 
 namespace Morwick {
@@ -45,6 +46,11 @@ public:
 
     /// Differs after every change of the picture, and between any two textures.
     std::uint64_t Revision() const { return _revision; }
+    /// The same for the whole life of the texture, and never the same for two textures, even one after the other.
+    std::uint64_t Identity() const { return _identity; }
+    /// The rectangles of texels that changed after the picture was at `revision`, an earlier one of its own: all of
+    /// them when that is too long ago to tell, or not one of its revisions.
+    std::vector<Damage::Box> ChangedSince(std::uint64_t revision) const;
     /// The part of the picture, in texture coordinates, outside which every pixel is clear. Known of a picture from a
     /// file once it has been decoded; until then, and for any other, all of it.
     Rect VisibleUv() const { return _visibleUv; }
@@ -61,11 +67,23 @@ private:
     friend class Device;
     friend class TextureBudget;
 
-    void Touch();
+    /// A new revision, in which only `texels` changed, or the whole picture.
+    void Touch(std::optional<Damage::Box> texels = std::nullopt);
+
+    /// A change of part of the picture, from one revision to the next.
+    struct Change {
+        std::uint64_t from = 0, to = 0;
+        Damage::Box texels;
+    };
+    /// Enough for what the window's oldest back buffer showed, a few frames ago; older ones are joined.
+    static constexpr std::size_t KeptChanges = 8;
 
     Vec2i _size;
     TextureOptions _options;
+    std::uint64_t _identity;
     std::uint64_t _revision;
+    /// Since the last change of the whole picture, oldest first.
+    std::vector<Change> _changes;
     std::string _path;
     Pixels _pixels;
     Vec2i _changedRows{0};  ///< From the first up to, but without, the second.
