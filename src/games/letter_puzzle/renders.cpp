@@ -1,6 +1,51 @@
 #include "games/letter_puzzle/renders.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "runtime/core/errors.h"
+#include "runtime/core/workers.h"
+#include "runtime/graphics/sprite.h"
+
 namespace Morwick::LetterPuzzle {
+
+Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin) {
+    const Vec2i size = picture.Size();
+    std::vector<float> alpha;
+    alpha.reserve(picture.All().size());
+    for (const Color32 pixel : picture.All()) alpha.push_back(static_cast<float>(pixel.a) / 255);
+    // At a point in texels of the picture, where texel centres lie at half units.
+    const auto alphaAt = [&](Vec2 point) {
+        if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(size.x) ||
+            point.y >= static_cast<float>(size.y)) {
+            return 0.0F;
+        }
+        const Vec2 texel = point - 0.5F;
+        const Vec2 corner = glm::floor(texel);
+        const Vec2 weight = texel - corner;
+        const Vec2i low = glm::clamp(Vec2i(corner), Vec2i(0), size - 1);
+        const Vec2i high = glm::clamp(Vec2i(corner) + 1, Vec2i(0), size - 1);
+        const auto at = [&](int x, int y) { return alpha[static_cast<std::size_t>(y) * size.x + x]; };
+        const float bottom = std::lerp(at(low.x, low.y), at(high.x, low.y), weight.x);
+        const float top = std::lerp(at(low.x, high.y), at(high.x, high.y), weight.x);
+        return std::lerp(bottom, top, weight.y);
+    };
+
+    Pixels grown(size + 2 * margin, Color32{255, 255, 255, 0});
+    for (int y = 0; y < grown.Height(); ++y) {
+        for (int x = 0; x < grown.Width(); ++x) {
+            const Vec2 centre = Vec2(x, y) + 0.5F - Vec2(margin);
+            float clear = 1;
+            for (const Vec2 shift : shifts) {
+                clear *= 1 - alphaAt(centre - shift);
+                if (clear == 0) break;
+            }
+            grown.At(x, y).a = static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
+        }
+    }
+    return grown;
+}
 
 void ItemRender::MakeAnchorsZero() const {
     _rectTransform->SetAnchors(Vec2(0), Vec2(1));
@@ -17,6 +62,53 @@ void SpriteRender::Describe(Type<SpriteRender>& type) {
 void SpriteRender::Render(const RenderDataContainer& data) {
     for (const auto& image : _images) image->SetSprite(data.Sprite);
     _mask->SetSprite(data.Sprite);
+    if (data.Sprite && !_images.empty()) FlattenRim(data.Sprite);
+}
+
+Task<> SpriteRender::FlattenRim(Asset<Morwick::Sprite> sprite) {
+    co_await NextFrame();  // The outline is given its size after it is rendered.
+    const auto isShowing = [&] { return _images.front()->IsEnabled() && _images.front()->GetSprite() == sprite; };
+    if (!isShowing()) co_return;
+    const Vec2 size = Object().GetRect().Size();
+    const Vec2 texels = sprite->TexelRect().Size();
+    if (size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) co_return;
+    const Vec2 texelsPerUnit = texels / size;
+
+    std::vector<Vec2> shifts;
+    Vec2 reach(0);
+    const Image& first = *_images.front();
+    for (const auto& image : _images) {
+        const RectTransform& rect = image->Object().GetRect();
+        const bool isCopy = image->IsEnabled() && image->GetSprite() == sprite && rect.AnchorMin() == Vec2(0) &&
+                            rect.AnchorMax() == Vec2(1) && rect.OffsetMin() == rect.OffsetMax() &&
+                            image->GetColor() == first.GetColor() && image->GetMaterial() == first.GetMaterial();
+        if (!isCopy) co_return;
+        shifts.push_back(rect.OffsetMin() * texelsPerUnit);
+        reach = glm::max(reach, glm::abs(shifts.back()));
+    }
+    const Vec2i margin(glm::ceil(reach));
+
+    const auto grown = std::make_shared<Pixels>();
+    const Task<> growing = Workers::Run([grown, sprite, shifts = std::move(shifts), margin] {
+        try {
+            *grown = GrownSilhouette(sprite->ReadPixels(), shifts, margin);
+        } catch (const FormatError&) {
+            // Drawing the picture itself reports it, and the copies stay.
+        }
+    });
+    co_await growing;
+    if (grown->IsEmpty() || !isShowing()) co_return;  // Or rendered again meanwhile, or as an item.
+
+    const TextureOptions& options = sprite->GetTexture()->Options();
+    auto rim = std::make_shared<Texture>(
+        std::move(*grown), TextureOptions{.filter = options.filter, .mipmaps = options.mipmaps, .alphaOnly = true});
+    rim->SetName(sprite->Name() + " (rim)");
+    Image& shown = *_images.front();
+    shown.SetSprite(nullptr);
+    shown.SetTexture(std::move(rim));
+    const Vec2 padding = Vec2(margin) / texelsPerUnit;
+    shown.Object().GetRect().SetOffsets(-padding, padding);
+    for (const auto& image : _images | std::views::drop(1)) image->SetEnabled(false);
 }
 
 void SpriteRender::RenderForDraggable(const RenderDataContainer& data) {

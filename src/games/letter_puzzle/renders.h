@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "runtime/graphics/pixels.h"
 #include "runtime/scene/template.h"
 #include "runtime/text/label.h"
 #include "runtime/ui/image.h"
@@ -39,7 +41,10 @@ private:
     Handle<RectTransform> _rectTransform;
 };
 
-/// A picture. Its outline is a rim of shifted copies, and a texture that covers the picture within its shape.
+/// A picture. Its outline is a rim, and a texture that covers the picture within its shape. The rim's images are
+/// copies of the picture's shape, each shifted a little and all in one colour. So many layers cost much wherever a
+/// picture is, so once the picture's pixels have been read, off the frame loop, the first image shows the whole rim in
+/// one picture (see `GrownSilhouette`) and the others are switched off. That picture goes with the outline.
 class SpriteRender final : public ItemRender {
 public:
     static void Describe(Type<SpriteRender>& type);
@@ -48,10 +53,19 @@ public:
     void RenderForDraggable(const RenderDataContainer& data) override;
 
 private:
+    /// Leaves the copies as they are when they are not plain shifted copies of one look.
+    Task<> FlattenRim(Asset<Morwick::Sprite> sprite);
+
     std::vector<Handle<Image>> _images;
     Handle<Image> _mask;
     Handle<Image> _texture;
 };
+
+/// The alpha that copies of a picture give together when each is shifted by one of `shifts` (in texels) and all are
+/// blended over each other: 1 minus the product of (1 - alpha) over the copies. Each copy is sampled as the device
+/// samples a picture stretched over its rectangle, bilinearly and not beyond its edges. The result is white, and larger
+/// than the picture by `margin` texels on each side.
+Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin);
 
 /// A letter, whose outline is green.
 class TextRender final : public ItemRender {
