@@ -1,7 +1,5 @@
 #include "games/letter_puzzle/renders.h"
 
-#include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "runtime/core/errors.h"
@@ -9,43 +7,6 @@
 #include "runtime/graphics/sprite.h"
 
 namespace Morwick::LetterPuzzle {
-
-Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin) {
-    const Vec2i size = picture.Size();
-    std::vector<float> alpha;
-    alpha.reserve(picture.All().size());
-    for (const Color32 pixel : picture.All()) alpha.push_back(static_cast<float>(pixel.a) / 255);
-    // At a point in texels of the picture, where texel centres lie at half units.
-    const auto alphaAt = [&](Vec2 point) {
-        if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(size.x) ||
-            point.y >= static_cast<float>(size.y)) {
-            return 0.0F;
-        }
-        const Vec2 texel = point - 0.5F;
-        const Vec2 corner = glm::floor(texel);
-        const Vec2 weight = texel - corner;
-        const Vec2i low = glm::clamp(Vec2i(corner), Vec2i(0), size - 1);
-        const Vec2i high = glm::clamp(Vec2i(corner) + 1, Vec2i(0), size - 1);
-        const auto at = [&](int x, int y) { return alpha[static_cast<std::size_t>(y) * size.x + x]; };
-        const float bottom = std::lerp(at(low.x, low.y), at(high.x, low.y), weight.x);
-        const float top = std::lerp(at(low.x, high.y), at(high.x, high.y), weight.x);
-        return std::lerp(bottom, top, weight.y);
-    };
-
-    Pixels grown(size + 2 * margin, Color32{255, 255, 255, 0});
-    for (int y = 0; y < grown.Height(); ++y) {
-        for (int x = 0; x < grown.Width(); ++x) {
-            const Vec2 centre = Vec2(x, y) + 0.5F - Vec2(margin);
-            float clear = 1;
-            for (const Vec2 shift : shifts) {
-                clear *= 1 - alphaAt(centre - shift);
-                if (clear == 0) break;
-            }
-            grown.At(x, y).a = static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
-        }
-    }
-    return grown;
-}
 
 void ItemRender::MakeAnchorsZero() const {
     _rectTransform->SetAnchors(Vec2(0), Vec2(1));

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "runtime/graphics/pixels.h"
 #include "runtime/scene/template.h"
 #include "runtime/text/label.h"
 #include "runtime/ui/image.h"
@@ -60,12 +58,6 @@ private:
     Handle<Image> _mask;
     Handle<Image> _texture;
 };
-
-/// The alpha that copies of a picture give together when each is shifted by one of `shifts` (in texels) and all are
-/// blended over each other: 1 minus the product of (1 - alpha) over the copies. Each copy is sampled as the device
-/// samples a picture stretched over its rectangle, bilinearly and not beyond its edges. The result is white, and larger
-/// than the picture by `margin` texels on each side.
-Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin);
 
 /// A letter, whose outline is green.
 class TextRender final : public ItemRender {
