@@ -98,6 +98,39 @@ TEST(PixelsTest, ReadsBlocksAndSamplesBetweenPixels) {
     EXPECT_EQ(ToColor32(picture.SampleBilinear({-3, 9})), Blue);
 }
 
+TEST(PixelsTest, AGrownSilhouetteIsWhatShiftedCopiesGiveBlendedOverEachOther) {
+    const auto row = [](std::vector<std::uint8_t> alphas) {
+        Pixels picture({static_cast<int>(alphas.size()), 1});
+        for (int x = 0; x < picture.Width(); ++x) picture.At(x, 0) = {10, 200, 30, alphas[x]};
+        return picture;
+    };
+    struct Case {
+        const char* what;
+        Pixels picture;
+        std::vector<Vec2> shifts;
+        Vec2i margin;
+        std::vector<std::uint8_t> grown;  ///< Its alphas, in its one row.
+    };
+    const std::vector<Case> cases{
+        {"unshifted, the picture's own alpha", row({255, 128, 0, 64}), {{0, 0}}, {0, 0}, {255, 128, 0, 64}},
+        {"one texel either way", row({255, 128, 0}), {{-1, 0}, {1, 0}}, {1, 0}, {255, 128, 255, 128, 0}},
+        {"overlapping halves cover three quarters", row({128}), {{0, 0}, {0, 0}}, {0, 0}, {192}},
+        {"half a texel, sampled between texels and not beyond the copy",
+         row({0, 255}),
+         {{0.5F, 0}},
+         {1, 0},
+         {0, 0, 128, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Pixels grown = GrownSilhouette(test.picture, test.shifts, test.margin);
+        ASSERT_EQ(grown.Size(), Vec2i(static_cast<int>(test.grown.size()), 1));
+        for (int x = 0; x < grown.Width(); ++x) {
+            EXPECT_EQ(grown.At(x, 0), (Color32{255, 255, 255, test.grown[x]})) << "at " << x;
+        }
+    }
+}
+
 TEST(DeviceTest, PacksPremultipliedAndHalvesDownToOnePixel) {
     std::vector<Color32> all;
     for (int alpha = 0; alpha < 256; ++alpha) {

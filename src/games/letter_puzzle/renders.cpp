@@ -1,5 +1,11 @@
 #include "games/letter_puzzle/renders.h"
 
+#include <ranges>
+
+#include "runtime/core/errors.h"
+#include "runtime/core/workers.h"
+#include "runtime/graphics/sprite.h"
+
 namespace Morwick::LetterPuzzle {
 
 void ItemRender::MakeAnchorsZero() const {
@@ -17,6 +23,53 @@ void SpriteRender::Describe(Type<SpriteRender>& type) {
 void SpriteRender::Render(const RenderDataContainer& data) {
     for (const auto& image : _images) image->SetSprite(data.Sprite);
     _mask->SetSprite(data.Sprite);
+    if (data.Sprite && !_images.empty()) FlattenRim(data.Sprite);
+}
+
+Task<> SpriteRender::FlattenRim(Asset<Morwick::Sprite> sprite) {
+    co_await NextFrame();  // The outline is given its size after it is rendered.
+    const auto isShowing = [&] { return _images.front()->IsEnabled() && _images.front()->GetSprite() == sprite; };
+    if (!isShowing()) co_return;
+    const Vec2 size = Object().GetRect().Size();
+    const Vec2 texels = sprite->TexelRect().Size();
+    if (size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0) co_return;
+    const Vec2 texelsPerUnit = texels / size;
+
+    std::vector<Vec2> shifts;
+    Vec2 reach(0);
+    const Image& first = *_images.front();
+    for (const auto& image : _images) {
+        const RectTransform& rect = image->Object().GetRect();
+        const bool isCopy = image->IsEnabled() && image->GetSprite() == sprite && rect.AnchorMin() == Vec2(0) &&
+                            rect.AnchorMax() == Vec2(1) && rect.OffsetMin() == rect.OffsetMax() &&
+                            image->GetColor() == first.GetColor() && image->GetMaterial() == first.GetMaterial();
+        if (!isCopy) co_return;
+        shifts.push_back(rect.OffsetMin() * texelsPerUnit);
+        reach = glm::max(reach, glm::abs(shifts.back()));
+    }
+    const Vec2i margin(glm::ceil(reach));
+
+    const auto grown = std::make_shared<Pixels>();
+    const Task<> growing = Workers::Run([grown, sprite, shifts = std::move(shifts), margin] {
+        try {
+            *grown = GrownSilhouette(sprite->ReadPixels(), shifts, margin);
+        } catch (const FormatError&) {
+            // Drawing the picture itself reports it, and the copies stay.
+        }
+    });
+    co_await growing;
+    if (grown->IsEmpty() || !isShowing()) co_return;  // Or rendered again meanwhile, or as an item.
+
+    const TextureOptions& options = sprite->GetTexture()->Options();
+    auto rim = std::make_shared<Texture>(
+        std::move(*grown), TextureOptions{.filter = options.filter, .mipmaps = options.mipmaps, .alphaOnly = true});
+    rim->SetName(sprite->Name() + " (rim)");
+    Image& shown = *_images.front();
+    shown.SetSprite(nullptr);
+    shown.SetTexture(std::move(rim));
+    const Vec2 padding = Vec2(margin) / texelsPerUnit;
+    shown.Object().GetRect().SetOffsets(-padding, padding);
+    for (const auto& image : _images | std::views::drop(1)) image->SetEnabled(false);
 }
 
 void SpriteRender::RenderForDraggable(const RenderDataContainer& data) {

@@ -39,7 +39,10 @@ private:
     Handle<RectTransform> _rectTransform;
 };
 
-/// A picture. Its outline is a rim of shifted copies, and a texture that covers the picture within its shape.
+/// A picture. Its outline is a rim, and a texture that covers the picture within its shape. The rim's images are
+/// copies of the picture's shape, each shifted a little and all in one colour. So many layers cost much wherever a
+/// picture is, so once the picture's pixels have been read, off the frame loop, the first image shows the whole rim in
+/// one picture (see `GrownSilhouette`) and the others are switched off. That picture goes with the outline.
 class SpriteRender final : public ItemRender {
 public:
     static void Describe(Type<SpriteRender>& type);
@@ -48,6 +51,9 @@ public:
     void RenderForDraggable(const RenderDataContainer& data) override;
 
 private:
+    /// Leaves the copies as they are when they are not plain shifted copies of one look.
+    Task<> FlattenRim(Asset<Morwick::Sprite> sprite);
+
     std::vector<Handle<Image>> _images;
     Handle<Image> _mask;
     Handle<Image> _texture;

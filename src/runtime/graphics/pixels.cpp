@@ -96,4 +96,49 @@ void Pixels::RequireInside(Vec2i origin, Vec2i size) const {
     }
 }
 
+Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin) {
+    const Vec2i size = picture.Size();
+    const Vec2i grownSize = size + 2 * margin;
+    if (picture.IsEmpty()) return Pixels(grownSize);
+    // The picture's alpha with a border of one texel that repeats its edges, as a sample next to an edge does.
+    const int stride = size.x + 2;
+    std::vector<float> alpha(static_cast<std::size_t>(stride) * (size.y + 2));
+    for (int y = -1; y <= size.y; ++y) {
+        for (int x = -1; x <= size.x; ++x) {
+            const Color32 pixel = picture.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+            alpha[static_cast<std::size_t>(y + 1) * stride + x + 1] = static_cast<float>(pixel.a) / 255;
+        }
+    }
+
+    // Of each grown texel, the share that no copy covers.
+    std::vector<float> clear(static_cast<std::size_t>(grownSize.x) * grownSize.y, 1.0F);
+    for (const Vec2 shift : shifts) {
+        // A grown texel's centre lies at this point of the copy, in texels. It is the same fraction of a texel away
+        // from the texel centres around it everywhere, so the weights of the bilinear sample are the same everywhere.
+        const Vec2 origin = 0.5F - Vec2(margin) - shift;
+        const Vec2 below = glm::floor(origin - 0.5F);
+        const Vec2 weight = origin - 0.5F - below;
+        const float lowLeft = (1 - weight.x) * (1 - weight.y), lowRight = weight.x * (1 - weight.y);
+        const float highLeft = (1 - weight.x) * weight.y, highRight = weight.x * weight.y;
+        // The copy covers the texels whose centres lie inside it.
+        const Vec2i first = glm::clamp(Vec2i(glm::ceil(-origin)), Vec2i(0), grownSize);
+        const Vec2i last = glm::clamp(Vec2i(glm::ceil(Vec2(size) - origin)), Vec2i(0), grownSize);
+        for (int y = first.y; y < last.y; ++y) {
+            const float* low = alpha.data() + static_cast<std::ptrdiff_t>(y + static_cast<int>(below.y) + 1) * stride +
+                               first.x + static_cast<int>(below.x) + 1;
+            const float* high = low + stride;
+            float* out = clear.data() + static_cast<std::ptrdiff_t>(y) * grownSize.x + first.x;
+            for (int x = 0; x < last.x - first.x; ++x) {
+                out[x] *= 1 - (lowLeft * low[x] + lowRight * low[x + 1] + highLeft * high[x] + highRight * high[x + 1]);
+            }
+        }
+    }
+
+    Pixels grown(grownSize);
+    std::ranges::transform(clear, grown.All().begin(), [](float uncovered) {
+        return Color32{255, 255, 255, static_cast<std::uint8_t>(std::lround((1 - uncovered) * 255))};
+    });
+    return grown;
+}
+
 }  // namespace Morwick

@@ -58,4 +58,10 @@ private:
     std::vector<std::uint8_t> _rgba;
 };
 
+/// The alpha that copies of a picture give together when each is shifted by one of `shifts` (in texels) and all are
+/// blended over each other: 1 minus the product of (1 - alpha) over the copies. Each copy is sampled as the device
+/// samples a picture stretched over its rectangle, bilinearly and not beyond its edges. The result is white, and larger
+/// than the picture by `margin` texels on each side.
+Pixels GrownSilhouette(const Pixels& picture, std::span<const Vec2> shifts, Vec2i margin);
+
 }  // namespace Morwick
