@@ -52,10 +52,6 @@ const std::string CopyFragment = "void main() { fragColor = texture(_MainTex, vU
 const std::string TintFragment = "void main() { fragColor = texture(_MainTex, vUv) * vColor; }";
 // With this bias the nearest mipmap is never one that would have to be enlarged, so nothing blurs.
 const std::string ShrinkFragment = "void main() { fragColor = texture(_MainTex, vUv, -0.5) * vColor; }";
-/// Samples one known mipmap: cheaper for a software rasterizer than working out which for each pixel.
-std::string LevelFragment(int level) {
-    return "void main() { fragColor = textureLod(_MainTex, vUv, " + std::to_string(level) + ".0) * vColor; }";
-}
 const std::string MaskFragment = "void main() { if (texture(_MainTex, vUv).a < 0.5) discard; fragColor = vec4(0); }";
 
 struct TextureMemory {
@@ -345,7 +341,6 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
                  mesh.triangles.data(), GL_STREAM_DRAW);
     const Rect view = list.View();
     const Vec2 scale = area.Size() / view.Size();
-    const bool exact = area.Size() == list.Pixels() && glm::round(area.Min()) == area.Min();
     const auto shows = [&](const DrawList::Batch& batch, Rect part) {
         const Vec2 min = area.Min() + (batch.bounds.Min() - view.Min()) * scale;
         const Vec2 max = area.Min() + (batch.bounds.Max() - view.Min()) * scale;
@@ -376,7 +371,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         }
         for (const DrawList::Batch& batch : batches.subspan(parts.empty() ? 0 : firstShown(part))) {
             if (!parts.empty() && !shows(batch, part)) continue;
-            if (!Use(batch, view, exact, undecoded)) continue;
+            if (!Use(batch, view, undecoded)) continue;
             SetBlend(batch);
             AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
             SetStencil(batch.stencil, batch.stencilLevel);
@@ -422,17 +417,13 @@ Device::Program& Device::ProgramFor(const std::string& fragment) {
     return *program;
 }
 
-bool Device::Use(const DrawList::Batch& batch, Rect view, bool exact, Undecoded undecoded) {
-    const Sampling sampling{.shrunk = batch.shrunk,
-                            .nearest = exact && batch.texelForPixel,
-                            .level = exact && batch.shrunk ? batch.level : -1};
+bool Device::Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded) {
     const Material* material = batch.material.get();
     const Shader* shader = material ? material->GetShader().get() : nullptr;
     const Color tint = material ? material->GetColor() : Color::White;
     const Program& program = ProgramFor(ShapesMask(batch.stencil)              ? MaskFragment
                                         : shader                               ? shader->Fragment()
                                         : !batch.texture                       ? FlatFragment
-                                        : sampling.level >= 0                  ? LevelFragment(sampling.level)
                                         : batch.shrunk                         ? ShrinkFragment
                                         : batch.tinted || tint != Color::White ? TintFragment
                                                                                : CopyFragment);
@@ -442,7 +433,7 @@ bool Device::Use(const DrawList::Batch& batch, Rect view, bool exact, Undecoded 
     glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
     SetMapping(program.mapping, material ? material->Slot(Material::MainTexture) : Material::TextureSlot());
     if (material && !SetProperties(program, *material, undecoded)) return false;
-    return Bind(batch.texture ? *batch.texture : _white, 0, sampling, undecoded);
+    return Bind(batch.texture ? *batch.texture : _white, 0, batch.shrunk, undecoded);
 }
 
 bool Device::SetProperties(const Program& program, const Material& material, Undecoded undecoded) {
@@ -454,7 +445,7 @@ bool Device::SetProperties(const Program& program, const Material& material, Und
         } else if (type == GL_SAMPLER_2D) {
             const Asset<Texture>& texture = material.GetTexture(name);
             glUniform1i(location, ++unit);
-            if (!Bind(texture ? *texture : _white, unit, {}, undecoded)) return false;
+            if (!Bind(texture ? *texture : _white, unit, false, undecoded)) return false;
         } else if (name.ends_with(MappingSuffix)) {
             SetMapping(location, material.Slot(name.substr(0, name.size() - MappingSuffix.size())));
         } else if (const Color* color = material._colors.Find(name)) {
@@ -468,22 +459,18 @@ bool Device::SetProperties(const Program& program, const Material& material, Und
     return true;
 }
 
-bool Device::Bind(Texture& texture, int unit, Sampling sampling, Undecoded undecoded) {
+bool Device::Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!Upload(texture, undecoded)) return false;
     GpuTexture& gpu = *texture._gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (sampling.shrunk && !gpu.hasMipmaps) {
+    if (shrunk && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         gpu.hasMipmaps = true;
     }
-    const bool nearest = texture.Options().filter == TextureFilter::Nearest || sampling.nearest;
-    const GLint filter = sampling.shrunk ? GL_LINEAR_MIPMAP_NEAREST : nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint magnified = nearest ? GL_NEAREST : GL_LINEAR;
+    const bool nearest = texture.Options().filter == TextureFilter::Nearest;
+    const GLint filter = shrunk ? GL_LINEAR_MIPMAP_NEAREST : nearest ? GL_NEAREST : GL_LINEAR;
     if (std::exchange(gpu.minFilter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    if (std::exchange(gpu.magFilter, magnified) != magnified) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnified);
-    }
     return true;
 }
 
@@ -540,7 +527,7 @@ void Device::Allocate(const Texture& texture, const void* bytes) const {
     glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    gpu.minFilter = gpu.magFilter = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    gpu.minFilter = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.minFilter);

@@ -15,7 +15,7 @@ struct GpuTexture {
 
     unsigned name = 0, framebuffer = 0, stencil = 0;
     bool hasMipmaps = false;  ///< Of the present picture; a render texture gets them when first shown small.
-    int minFilter = 0, magFilter = 0;
+    int minFilter = 0;
     std::size_t bytes = 0;
     std::shared_ptr<std::size_t> total;
 };
@@ -68,17 +68,10 @@ private:
     struct Program;
 
     Program& ProgramFor(const std::string& fragment);
-    /// How a batch's texture is to be sampled.
-    struct Sampling {
-        bool shrunk = false;
-        bool nearest = false;  ///< Where that gives what filtering would.
-        int level = -1;        ///< When it is shrunk: the one mipmap that is sampled, if it is known.
-    };
-
-    /// False when a texture can't be had. `exact` when the list is drawn at the pixels it was made for.
-    bool Use(const DrawList::Batch& batch, Rect view, bool exact, Undecoded undecoded);
+    /// False when a texture can't be had.
+    bool Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded);
     bool SetProperties(const Program& program, const Material& material, Undecoded undecoded);
-    bool Bind(Texture& texture, int unit, Sampling sampling, Undecoded undecoded);
+    bool Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded);
     bool Upload(Texture& texture, Undecoded undecoded);
     void Allocate(const Texture& texture, const void* bytes) const;
     void Allocate(const Texture& texture, const std::vector<std::vector<std::uint8_t>>& levels) const;

@@ -121,38 +121,6 @@ bool IsUprightRectangle(std::span<const Vertex> corners, Rect bounds) {
     });
 }
 
-/// Whether the texture reaches the polygon through its coordinates alone: no shader of its own, nor a scaled slot.
-bool PlainlyMapped(const Material* material) {
-    if (!material) return true;
-    const Material::TextureSlot& slot = material->Slot(Material::MainTexture);
-    return !material->GetShader() && slot.scale == Vec2(1) && slot.offset == Vec2(0);
-}
-
-/// Whether each pixel's centre falls on a texel's centre, one texel to a pixel, along the screen's axes: then the
-/// nearest texel is exactly what filtering gives, and much cheaper to find for a software rasterizer. `pixel` and
-/// `texel` are where one corner is in each.
-bool LandsTexelOnPixel(const std::array<Vec2, 2>& steps, Vec2 pixel, Vec2 texel) {
-    constexpr float Tolerance = 1e-3F;
-    const auto near = [](float value, float target) { return std::abs(value - target) < Tolerance; };
-    if (!near(std::abs(steps[0].x), 1) || !near(steps[0].y, 0) || !near(steps[1].x, 0) ||
-        !near(std::abs(steps[1].y), 1)) {
-        return false;
-    }
-    const Vec2 centre = texel + steps[0] * (0.5F - pixel.x) + steps[1] * (0.5F - pixel.y);
-    return near(centre.x - std::floor(centre.x), 0.5F) && near(centre.y - std::floor(centre.y), 0.5F);
-}
-
-/// The smaller copy that a shrunk polygon is sampled from, as the shrinking shader picks it, or -1 where that is a
-/// close call or there is none so small.
-int ShrunkLevel(const std::array<Vec2, 2>& steps, const Texture& texture) {
-    const float most = std::max(glm::length(steps[0]), glm::length(steps[1]));
-    const float lod = std::log2(most);
-    if (lod <= 1 || std::abs(lod - std::round(lod)) < 0.01F) return -1;
-    const int level = static_cast<int>(std::ceil(lod)) - 1;
-    const int levels = static_cast<int>(std::floor(std::log2(std::max(texture.Size().x, texture.Size().y))));
-    return level <= levels ? level : -1;
-}
-
 }  // namespace
 
 void DrawList::Begin(Rect view, Vec2 pixels, float degrees) {
@@ -242,16 +210,6 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
         drawn.width * drawn.height > batch.hides.width * batch.hides.height) {
         batch.hides = drawn;
     }
-    if (texture) {
-        const auto steps = PlainlyMapped(material.get()) ? TexelsPerPixel(corners, *texture) : std::nullopt;
-        const bool texelForPixel =
-            steps && !shrunk &&
-            LandsTexelOnPixel(*steps, (corners[0].position - _view.Min()) * (_pixels / _view.Size()),
-                              corners[0].uv * Vec2(texture->Size()));
-        const int level = steps && shrunk ? ShrunkLevel(*steps, *texture) : -1;
-        batch.texelForPixel = (firstInBatch || batch.texelForPixel) && texelForPixel;
-        batch.level = firstInBatch || batch.level == level ? level : -1;
-    }
     Fingerprinter shape;
     shape.AddAll(corners);
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
@@ -288,26 +246,6 @@ bool DrawList::IsShrunk(std::span<const Vertex> corners, const Texture& texture)
         const Vec2 pixels = (corners[edge + 1].position - corners[edge].position) * scale;
         return glm::dot(texels, texels) > 4.1F * glm::dot(pixels, pixels);
     });
-}
-
-std::optional<std::array<Vec2, 2>> DrawList::TexelsPerPixel(std::span<const Vertex> corners,
-                                                            const Texture& texture) const {
-    if (_view.width <= 0 || _view.height <= 0) return std::nullopt;
-    const Vec2 pixelsPerUnit = _pixels / _view.Size(), texels(texture.Size());
-    const auto pixel = [&](const Vertex& corner) { return corner.position * pixelsPerUnit; };
-    const auto texel = [&](const Vertex& corner) { return corner.uv * texels; };
-    const Vec2 p1 = pixel(corners[1]) - pixel(corners[0]), p2 = pixel(corners[2]) - pixel(corners[0]);
-    const float determinant = Cross(p1, p2);
-    if (std::abs(determinant) < 1e-6F) return std::nullopt;
-    const Vec2 t1 = texel(corners[1]) - texel(corners[0]), t2 = texel(corners[2]) - texel(corners[0]);
-    // The texels per pixel along x and along y, from t = A p with A's columns the two.
-    const std::array<Vec2, 2> steps{(t1 * p2.y - t2 * p1.y) / determinant, (t2 * p1.x - t1 * p2.x) / determinant};
-    for (const Vertex& corner : corners.subspan(3)) {
-        const Vec2 p = pixel(corner) - pixel(corners[0]);
-        const Vec2 expected = texel(corners[0]) + steps[0] * p.x + steps[1] * p.y;
-        if (glm::distance(expected, texel(corner)) > 1e-3F) return std::nullopt;
-    }
-    return steps;
 }
 
 bool DrawList::Fills(std::span<const Vertex> corners) const {
@@ -462,7 +400,7 @@ std::uint64_t DrawList::Batch::Fingerprint(bool withPictures) const {
     Fingerprinter hash;
     const std::uint64_t picture = !texture ? 0 : withPictures ? texture->Revision() : texture->Identity();
     hash.Add(picture, material ? material->Fingerprint(withPictures) : 0, stencil, stencilLevel);
-    hash.Add(opaque, tinted, shrunk, texelForPixel, level);
+    hash.Add(opaque, tinted, shrunk);
     return hash.Value();
 }
 

@@ -53,11 +53,6 @@ public:
         bool opaque = false;  ///< Needs no blending.
         bool tinted = false;  ///< Some vertex isn't white.
         bool shrunk = false;  ///< Something is shown at less than half its texture's size.
-        /// Every texel lands on one pixel, centre on centre, so that the nearest texel is what filtering would give.
-        bool texelForPixel = false;
-        /// When it is shrunk: the one smaller copy of the texture (mipmap level) that every polygon would be sampled
-        /// from, or -1 when they differ or can't be told.
-        int level = -1;
         Stencil stencil = Stencil::Ignore;
         int stencilLevel = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
@@ -84,7 +79,6 @@ public:
     /// Empties the list, to show `view`, turned about its centre by `degrees`, in a rectangle of `pixels`.
     void Begin(Rect view, Vec2 pixels, float degrees = 0);
     const Mesh& Geometry() const { return _mesh; }
-    Vec2 Pixels() const { return _pixels; }
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Two lists with the same pieces, the same batches and the same view give the same picture.
     const std::vector<Piece>& Pieces() const { return _pieces; }
@@ -110,9 +104,6 @@ private:
     void AddMaskStep(std::uint64_t step);
     Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
     bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
-    /// The texels that a polygon's pixels step over, along the screen's two axes; none when its texture coordinates
-    /// aren't a linear map of its position.
-    std::optional<std::array<Vec2, 2>> TexelsPerPixel(std::span<const Vertex> corners, const Texture& texture) const;
     /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
     bool Clip(std::span<const Vertex>& corners);
     bool Fills(std::span<const Vertex> corners) const;
