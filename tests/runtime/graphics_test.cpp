@@ -614,6 +614,40 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
     }
 }
 
+TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBeneathIt) {
+    Content::Define("veil", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, White)), 1.0F));
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "A", "position": [-2, 0], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+            {"name": "B", "position": [2, 1], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#00FF0080", "sortingOrder": 2}}]},
+            {"name": "Veil", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "veil", "color": "#FFFFFF20", "sortingOrder": 3}}]})");
+    // Each frame is also drawn in full, and compared.
+    Graphics::CheckDamage(true);
+    auto& veil = At("Veil").Get<SpriteRenderer>();
+    const auto fade = [&](int frames) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            veil.SetColor(veil.GetColor().WithAlpha(veil.GetColor().a + 0.05F));
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
+    };
+    // The first frame finds what stayed the same; the picture of it is made in the next.
+    EXPECT_EQ(fade(5), 4);
+    // What changes beneath is seen at once, and the picture is made anew once it stays the same again.
+    At("A").SetPosition({3, -2, 0});
+    EXPECT_EQ(fade(1), 0);
+    EXPECT_THAT(ShownAt({2.5F, -2.5F}), testing::Not(IsNear(ShownAt({-2.5F, -0.5F}))));
+    EXPECT_EQ(fade(3), 3);
+    // Nor is it used where only a little changes.
+    veil.SetEnabled(false);
+    RunFrames();
+    Graphics::ReadScreen();
+    At("B").SetPosition({2.2F, 1, 0});
+    EXPECT_EQ(fade(1), 0);
+}
+
 TEST_F(GraphicsTest, APictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
     Pixels picture({64, 64});
     for (int y = 0; y < 64; ++y) {

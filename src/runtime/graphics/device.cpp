@@ -331,7 +331,8 @@ void Device::Clear(Rect area, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::span<const Rect> parts) {
+void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::span<const Rect> parts,
+                  std::size_t firstBatch, std::size_t endBatch) {
     const Mesh& mesh = list.Geometry();
     if (mesh.triangles.empty()) return;
     SetArea(area);
@@ -347,7 +348,8 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         // A pixel's worth of margin, for rounding; what is no number is drawn.
         return !(max.x + 1 <= part.x || min.x - 1 >= part.Max().x || max.y + 1 <= part.y || min.y - 1 >= part.Max().y);
     };
-    const std::span<const DrawList::Batch> batches = list.Batches();
+    const std::size_t end = std::min(endBatch, list.Batches().size()), first = std::min(firstBatch, end);
+    const std::span<const DrawList::Batch> batches = std::span(list.Batches()).subspan(first, end - first);
     // What lies beneath the last thing that hides all of a part need not be drawn there. Such a thing is outside every
     // mask, so each mask beneath it is raised and lowered again before it, and the stencil comes out as it was.
     const auto firstShown = [&](Rect part) {
@@ -391,6 +393,20 @@ void Device::Copy(const RenderTexture& source, RenderTexture& target) {
     glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target._gpu->framebuffer);
+}
+
+void Device::Copy(const RenderTexture& source, Rect area, std::span<const Rect> parts) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    BindFramebuffer(source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const Vec2i origin(area.Min());
+    for (const Rect& part : parts) {
+        const Vec2i min(part.Min()), max(part.Max());
+        glBlitFramebuffer(min.x - origin.x, min.y - origin.y, max.x - origin.x, max.y - origin.y, min.x, min.y, max.x,
+                          max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {

@@ -54,10 +54,14 @@ public:
     /// The areas are in the target's pixels.
     void Clear(Rect area, Color color);
     /// Shows the list's view in `area`. Only inside `parts` when there are any: the rest of the target stays as it was,
-    /// and batches that lie wholly outside them are left out.
-    void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait, std::span<const Rect> parts = {});
+    /// and batches that lie wholly outside them are left out. So are the batches before `firstBatch` and from
+    /// `endBatch` on.
+    void Draw(const DrawList& list, Rect area, Undecoded undecoded = Undecoded::Wait, std::span<const Rect> parts = {},
+              std::size_t firstBatch = 0, std::size_t endBatch = SIZE_MAX);
     /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
     void Copy(const RenderTexture& source, RenderTexture& target);
+    /// The pixels of `source` inside `parts`, as they are, into the target, where `source` shows in `area`.
+    void Copy(const RenderTexture& source, Rect area, std::span<const Rect> parts);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
     /// With premultiplied alpha.

@@ -7,6 +7,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/graphics/command_list.h"
 #include "runtime/graphics/device.h"
+#include "runtime/graphics/fingerprint.h"
 #include "runtime/graphics/frame_recorder.h"
 
 namespace Morwick::Graphics {
@@ -33,6 +34,8 @@ public:
         _inWindow = _offScreen = std::nullopt;
         _windowFrames.clear();
         _pictureFrame.reset();
+        _under = {};
+        _lastCuts.clear();
     }
 
     void ShowIn(Platform::Window& window) {
@@ -63,6 +66,8 @@ public:
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
         if (indirect) UpdatePicture(Device::Undecoded::Skip);
+        const std::optional<Place> from =
+            kept && !indirect ? UnderLayer(damage, Device::Undecoded::Skip) : std::nullopt;
         auto& device = PerRun<Device>();
         device.SetTarget(nullptr);
         const bool whole = damage.front() == WholeScreen();
@@ -74,7 +79,7 @@ public:
             const std::vector<Rect> parts = Parts(damage, area);
             device.Draw(copy, area, Device::Undecoded::Wait, whole ? std::span<const Rect>() : parts);
         } else {
-            DrawPasses(area, Device::Undecoded::Skip, damage);
+            DrawPasses(area, Device::Undecoded::Skip, damage, from);
         }
         const Vec2i origin(area.Min());
         std::vector<Platform::PixelRect> changed;
@@ -111,10 +116,15 @@ public:
     FrameRecorder recorder;
     std::int64_t framesRasterized = 0;
     std::int64_t pixelsRasterized = 0;
+    std::int64_t framesOverUnderLayer = 0;
 
 private:
     /// Of the window's back buffers, as many as may be in turn.
     static constexpr std::size_t KeptFrames = 3;
+    /// A frame that draws again at least a quarter of the screen starts from a picture of what lies beneath its
+    /// changes, when that is more than a few batches.
+    static constexpr std::int64_t LargeDamage = 4;
+    static constexpr std::size_t FewestBatchesBeneath = 2;
 
     /// Answers whether all are decoded.
     bool PrepareTextures() const {
@@ -171,8 +181,9 @@ private:
         const bool whole = std::ranges::equal(drawn.pieces, recorder.Pieces(), {}, &Damage::Piece::fingerprint,
                                               &Damage::Piece::fingerprint);
         if (!damage.empty()) {
+            const std::optional<Place> from = UnderLayer(damage, undecoded);
             PerRun<Device>().SetTarget(_picture.get(), recorder.UsesStencil());
-            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, damage);
+            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, damage, from);
         }
         _pictureFrame = std::move(drawn);
         // A picture left out may be decoded by the time the frame is drawn again in full.
@@ -190,7 +201,82 @@ private:
         return parts;
     }
 
-    void DrawPasses(Rect screen, Device::Undecoded undecoded, std::span<const Damage::Box> damage) {
+    /// A place in the frame's drawing: a pass, among `Passes()`, and a batch of its list.
+    struct Place {
+        std::size_t pass = 0, batch = 0;
+        bool operator==(const Place&) const = default;
+    };
+    /// A place where the drawing of a frame can begin over a picture of all that comes before it, which has this
+    /// fingerprint.
+    struct Cut {
+        Place place;
+        std::uint64_t before = 0;
+    };
+
+    /// Before each batch, up to the first that uses the stencil or any of a pass with a mask.
+    std::vector<Cut> Cuts() const {
+        std::vector<Cut> cuts;
+        Fingerprinter hash;
+        std::vector<std::uint64_t> shapes;
+        for (std::size_t index = 0; const auto& pass : recorder.Passes()) {
+            const DrawList& list = pass.list;
+            hash.Add(pass.area, pass.clear.value_or(Color::Clear), list.View(), list.Degrees(), list.CoversView());
+            shapes.assign(list.Batches().size(), 0);
+            for (const DrawList::Piece& piece : list.Pieces()) {
+                if (piece.batch == DrawList::Piece::NoBatch) return cuts;
+                Fingerprinter shape;
+                shape.Add(shapes[piece.batch], piece.shape);
+                shapes[piece.batch] = shape.Value();
+            }
+            for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+                const DrawList::Batch& drawn = list.Batches()[batch];
+                if (drawn.stencil != DrawList::Stencil::Ignore) return cuts;
+                cuts.push_back({{index, batch}, hash.Value()});
+                hash.Add(drawn.Fingerprint(), shapes[batch]);
+            }
+            ++index;
+        }
+        return cuts;
+    }
+
+    /// Where much of the screen is drawn again while what lies beneath stays as it was, as under a curtain that fades
+    /// or confetti that falls, all of that is drawn once into a picture, and each frame starts from the picture. Gives
+    /// where the drawing begins after it, if at all.
+    std::optional<Place> UnderLayer(std::span<const Damage::Box> damage, Device::Undecoded undecoded) {
+        const std::vector<Cut> cuts = Cuts();
+        const std::vector<Cut> previous = std::exchange(_lastCuts, cuts);
+        if (Damage::AreaOf(damage) * LargeDamage < WholeScreen().Area()) return std::nullopt;
+        if (_under.picture && _under.picture->Size() == Screen::Size() &&
+            std::ranges::any_of(cuts, [&](const Cut& cut) {
+                return cut.place == _under.cut.place && cut.before == _under.cut.before;
+            })) {
+            return _under.cut.place;
+        }
+        // The longest beginning that is the same as in the last frame, and drawn in full.
+        std::size_t same = 0;
+        while (same < cuts.size() && same < previous.size() && cuts[same].place == previous[same].place &&
+               cuts[same].before == previous[same].before) {
+            ++same;
+        }
+        if (same <= FewestBatchesBeneath) return std::nullopt;
+        const Cut& cut = cuts[same - 1];
+        for (std::size_t index = 0; index < same - 1; ++index) {
+            const Place place = cuts[index].place;
+            if (!IsReady(recorder.Passes()[place.pass].list.Batches()[place.batch])) return std::nullopt;
+        }
+        if (!_under.picture || _under.picture->Size() != Screen::Size()) {
+            _under.picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
+        }
+        PerRun<Device>().SetTarget(_under.picture.get());
+        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, std::nullopt,
+                   cut.place);
+        _under.cut = cut;
+        return cut.place;
+    }
+
+    /// Draws the passes inside the damaged boxes, from `from` on over the picture of all before it, or up to `to`.
+    void DrawPasses(Rect screen, Device::Undecoded undecoded, std::span<const Damage::Box> damage,
+                    std::optional<Place> from = std::nullopt, std::optional<Place> to = std::nullopt) {
         auto& device = PerRun<Device>();
         // Pictures go to the device before anything is drawn: the software renderer's copy of one outlives the frame's
         // drawing, and made among it, it would hold the memory around it from being given back.
@@ -199,11 +285,18 @@ private:
         }
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
-        if (!recorder.CoversScreen()) {
+        if (from) {
+            device.Copy(*_under.picture, screen, parts);
+        } else if (!recorder.CoversScreen()) {
             for (const Rect& part : parts) device.Clear(part, Color::Black);
         }
         std::vector<Rect> inPass;
-        for (const auto& pass : recorder.Passes()) {
+        const std::span<const FrameRecorder::Pass> passes = recorder.Passes();
+        for (std::size_t index = from ? from->pass : 0; index < passes.size(); ++index) {
+            const FrameRecorder::Pass& pass = passes[index];
+            const std::size_t first = from && from->pass == index ? from->batch : 0;
+            const std::size_t end = to && to->pass == index ? to->batch : SIZE_MAX;
+            if (to && (index > to->pass || end == 0)) break;
             const Rect area = Rect::Between(screen.Min() + glm::round(pass.area.Min() * scale),
                                             screen.Min() + glm::round(pass.area.Max() * scale));
             inPass.clear();
@@ -213,12 +306,15 @@ private:
             }
             if (inPass.empty()) continue;
             const bool covered = pass.list.CoversView();
-            if (covered ? !device.CanDraw(pass.list.Batches().front(), undecoded) : pass.clear.has_value()) {
+            if (first == 0 &&
+                (covered ? !device.CanDraw(pass.list.Batches().front(), undecoded) : pass.clear.has_value())) {
                 for (const Rect& part : inPass) device.Clear(part, pass.clear.value_or(Color::Black));
             }
-            device.Draw(pass.list, area, undecoded, inPass);
+            device.Draw(pass.list, area, undecoded, inPass, first, end);
         }
-        ++framesRasterized;
+        // The picture beneath is not a frame of its own.
+        if (!to) ++framesRasterized;
+        if (from) ++framesOverUnderLayer;
         pixelsRasterized += Damage::AreaOf(damage);
     }
 
@@ -228,10 +324,10 @@ private:
         if (!_reference || _reference->Size() != Screen::Size()) {
             _reference = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
         }
-        const std::int64_t frames = framesRasterized, pixels = pixelsRasterized;
+        const std::int64_t frames = framesRasterized, pixels = pixelsRasterized, over = framesOverUnderLayer;
         device.SetTarget(_reference.get(), recorder.UsesStencil());
         DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()});
-        framesRasterized = frames, pixelsRasterized = pixels;
+        framesRasterized = frames, pixelsRasterized = pixels, framesOverUnderLayer = over;
         const Pixels drawn = device.Read(*_picture, {0, 0}, Screen::Size());
         const Pixels whole = device.Read(*_reference, {0, 0}, Screen::Size());
         Damage::Box wrong;
@@ -257,6 +353,13 @@ private:
     std::vector<Held> _windowFrames;
     std::optional<Held> _pictureFrame;
     bool _checked = false;
+    /// The picture of what lies beneath the changes, and of the frame's drawing up to which place it holds.
+    struct UnderLayerPicture {
+        Asset<RenderTexture> picture;
+        Cut cut;
+    };
+    UnderLayerPicture _under;
+    std::vector<Cut> _lastCuts;
 };
 
 }  // namespace
@@ -323,6 +426,7 @@ Stats GetStats() {
     const auto& presenter = PerRun<Presenter>();
     Stats stats{.framesRasterized = presenter.framesRasterized,
                 .pixelsRasterized = presenter.pixelsRasterized,
+                .framesOverUnderLayer = presenter.framesOverUnderLayer,
                 .textureBytes = Device::TextureBytes(),
                 .programs = Device::ProgramCount()};
     for (const auto& pass : presenter.recorder.Passes()) {

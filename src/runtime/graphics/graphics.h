@@ -44,6 +44,8 @@ struct Stats {
     std::int64_t framesRasterized = 0;
     /// Of the logical screen, over all frames rasterized: each frame counts the pixels that it drew anew once.
     std::int64_t pixelsRasterized = 0;
+    /// Of those frames, the ones drawn over a picture of all that lay beneath their changes.
+    std::int64_t framesOverUnderLayer = 0;
     std::size_t textureBytes = 0;  ///< On the device.
     int programs = 0;              ///< Made on the device, each at its first use.
 };
