@@ -633,13 +633,13 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
         }
         return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
     };
-    // The first frame finds what stayed the same; the picture of it is made in the next.
-    EXPECT_EQ(fade(5), 4);
+    // The picture is made once the same lies beneath for a third frame.
+    EXPECT_EQ(fade(5), 3);
     // What changes beneath is seen at once, and the picture is made anew once it stays the same again.
     At("A").SetPosition({3, -2, 0});
     EXPECT_EQ(fade(1), 0);
     EXPECT_THAT(ShownAt({2.5F, -2.5F}), testing::Not(IsNear(ShownAt({-2.5F, -0.5F}))));
-    EXPECT_EQ(fade(3), 3);
+    EXPECT_EQ(fade(3), 2);
     // Nor is it used where only a little changes.
     veil.SetEnabled(false);
     RunFrames();

@@ -36,6 +36,7 @@ public:
         _pictureFrame.reset();
         _under = {};
         _lastCuts.clear();
+        _earlierCuts.clear();
     }
 
     void ShowIn(Platform::Window& window) {
@@ -122,7 +123,7 @@ private:
     /// Of the window's back buffers, as many as may be in turn.
     static constexpr std::size_t KeptFrames = 3;
     /// A frame that draws again at least a quarter of the screen starts from a picture of what lies beneath its
-    /// changes, when that is more than a few batches.
+    /// changes, when that is more than a few batches; the picture is made in a frame that changes three quarters.
     static constexpr std::int64_t LargeDamage = 4;
     static constexpr std::size_t FewestBatchesBeneath = 2;
 
@@ -239,12 +240,24 @@ private:
         return cuts;
     }
 
+    static std::size_t SameBeginning(std::span<const Cut> cuts, std::span<const Cut> other) {
+        std::size_t same = 0;
+        while (same < cuts.size() && same < other.size() && cuts[same].place == other[same].place &&
+               cuts[same].before == other[same].before) {
+            ++same;
+        }
+        return same;
+    }
+
     /// Where much of the screen is drawn again while what lies beneath stays as it was, as under a curtain that fades
     /// or confetti that falls, all of that is drawn once into a picture, and each frame starts from the picture. Gives
     /// where the drawing begins after it, if at all.
     std::optional<Place> UnderLayer(std::span<const Damage::Box> damage, Device::Undecoded undecoded) {
         const std::vector<Cut> cuts = Cuts();
-        const std::vector<Cut> previous = std::exchange(_lastCuts, cuts);
+        // The longest beginning that is the same as in the last two frames: one that changes every other frame would
+        // cost a picture each time.
+        const std::size_t same = std::min(SameBeginning(cuts, _lastCuts), SameBeginning(cuts, _earlierCuts));
+        _earlierCuts = std::exchange(_lastCuts, cuts);
         if (Damage::AreaOf(damage) * LargeDamage < WholeScreen().Area()) return std::nullopt;
         if (_under.picture && _under.picture->Size() == Screen::Size() &&
             std::ranges::any_of(cuts, [&](const Cut& cut) {
@@ -252,13 +265,9 @@ private:
             })) {
             return _under.cut.place;
         }
-        // The longest beginning that is the same as in the last frame, and drawn in full.
-        std::size_t same = 0;
-        while (same < cuts.size() && same < previous.size() && cuts[same].place == previous[same].place &&
-               cuts[same].before == previous[same].before) {
-            ++same;
-        }
-        if (same <= FewestBatchesBeneath) return std::nullopt;
+        // Making it draws all beneath over the whole screen, which costs little more than this frame would anyway only
+        // where nearly all of the screen changes.
+        if (same <= FewestBatchesBeneath || Damage::AreaOf(damage) * 4 < WholeScreen().Area() * 3) return std::nullopt;
         const Cut& cut = cuts[same - 1];
         for (std::size_t index = 0; index < same - 1; ++index) {
             const Place place = cuts[index].place;
@@ -359,7 +368,8 @@ private:
         Cut cut;
     };
     UnderLayerPicture _under;
-    std::vector<Cut> _lastCuts;
+    /// Of the last frame and of the one before it.
+    std::vector<Cut> _lastCuts, _earlierCuts;
 };
 
 }  // namespace
