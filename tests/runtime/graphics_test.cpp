@@ -9,6 +9,7 @@
 #include "runtime/graphics/command_list.h"
 #include "runtime/graphics/damage.h"
 #include "runtime/graphics/device.h"
+#include "runtime/graphics/frame_recorder.h"
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particle_system.h"
 #include "runtime/graphics/sprite_renderer.h"
@@ -640,12 +641,108 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     EXPECT_EQ(fade(1), 0);
     EXPECT_THAT(ShownAt({2.5F, -2.5F}), testing::Not(IsNear(ShownAt({-2.5F, -0.5F}))));
     EXPECT_EQ(fade(3), 2);
-    // Nor is it used where only a little changes.
-    veil.SetEnabled(false);
-    RunFrames();
-    Graphics::ReadScreen();
-    At("B").SetPosition({2.2F, 1, 0});
-    EXPECT_EQ(fade(1), 0);
+}
+
+TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWhatMoves) {
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "A", "position": [-5, 2], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+            {"name": "C", "position": [-5, -2], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF8000", "sortingOrder": 2}}]},
+            {"name": "B", "position": [4, 0], "components": [{"SpriteRenderer": {"sprite": "corners", "color": "#FFFFFF80", "sortingOrder": 3}}]})");
+    // Each frame is also drawn in full, and compared.
+    Graphics::CheckDamage(true);
+    // Only B breathes, a little each frame.
+    auto& breathing = At("B");
+    const auto breathe = [&](int frames) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            breathing.SetLocalScale(Vec3(frame % 2 == 0 ? 1.05F : 1.0F, 1, 1));
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
+    };
+    // Not while the scene is still settling, then every frame from the picture.
+    EXPECT_EQ(breathe(20), 0);
+    EXPECT_EQ(breathe(30), 20);
+    const Color32 back = ShownAt({0, -4});
+    // Something beneath that moves is drawn at once, over a picture of what has long lain still beneath it, and the
+    // picture is made again once that includes it.
+    At("C").SetPosition({-2, -2, 0});
+    EXPECT_EQ(breathe(40), 40);
+    EXPECT_THAT(ShownAt({-5, -2}), IsNear(back));
+    EXPECT_THAT(ShownAt({-2, -2}), IsNear(Color32{255, 128, 0, 255}));
+    // Not where too little of what lies beneath has lain still.
+    At("A").SetPosition({-8, 2, 0});
+    EXPECT_EQ(breathe(1), 0);
+    EXPECT_THAT(ShownAt({-5, 2}), IsNear(back));
+    EXPECT_THAT(ShownAt({-8.5F, 1.5F}), testing::Not(IsNear(back)));
+}
+
+TEST_F(GraphicsTest, AFrameInWhichAllMovedLessThanPartOfAPixelIsToldFromOneThatChanged) {
+    // A picture with clear space around it, so that its pieces are cut down to what shows.
+    Pixels picture({64, 64});
+    for (int y = 20; y < 44; ++y) {
+        for (int x = 20; x < 44; ++x) picture.At(x, y) = {200, 90, 40, 255};
+    }
+    const auto texture = std::make_shared<Texture>(WriteFile("dot.png", picture.EncodePng()), Vec2i(64),
+                                                   TextureOptions{.mipmaps = true});
+    Content::Define("dot", std::make_shared<Sprite>(texture, 16.0F));
+    Show(R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square"}}]},
+            {"name": "Dot", "components": [{"SpriteRenderer": {"sprite": "dot", "sortingOrder": 1}}]})");
+    // Drawn once, the picture is known to be clear around the middle.
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        Graphics::ReadScreen();
+    }
+    ASSERT_LT(texture->VisibleUv().width, 0.5F);
+    auto& dot = At("Dot");
+    const float pixel = 2 * Camera::Main()->Size() / static_cast<float>(Screen::Size().y);
+    const auto outline = [](const std::function<void()>& change) {
+        change();
+        FrameRecorder recorder;
+        recorder.Record();
+        return recorder.Outline();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool slight;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, true},
+        {"moved a fifth of a pixel",
+         [&] {
+             dot.SetPosition({pixel / 5, 0, 0});
+         },
+         true},
+        {"moved a pixel",
+         [&] {
+             dot.SetPosition({0, pixel, 0});
+         },
+         false},
+        {"shown small, grew a little",
+         [&] {
+             dot.SetLocalScale({0.301F, 0.301F, 1});
+         },
+         true},
+        {"grew by a tenth",
+         [&] {
+             dot.SetLocalScale({0.33F, 0.33F, 1});
+         },
+         false},
+        {"recoloured", [&] { dot.Get<SpriteRenderer>().SetColor(Color(1, 1, 1, 0.9F)); }, false},
+        {"hidden", [&] { dot.SetActive(false); }, false},
+    };
+    for (const Case& test : cases) {
+        const Damage::Outline before = outline([&] {
+            dot.SetActive(true);
+            dot.SetPosition({0, 0, 0});
+            dot.SetLocalScale({0.3F, 0.3F, 1});
+            dot.Get<SpriteRenderer>().SetColor(Color::White);
+        });
+        EXPECT_EQ(Damage::MovedLess(before, outline(test.change), 0.5F), test.slight) << test.what;
+    }
 }
 
 TEST_F(GraphicsTest, APictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {

@@ -127,6 +127,16 @@ std::int64_t AreaOf(std::span<const Box> boxes) {
     return area;
 }
 
+bool MovedLess(const Outline& before, const Outline& after, float most) {
+    if (before.looks != after.looks || before.corners.size() != after.corners.size()) return false;
+    for (std::size_t index = 0; index < before.corners.size(); ++index) {
+        const Vec2 moved = glm::abs(after.corners[index] - before.corners[index]);
+        // What is no number has moved.
+        if (!(moved.x <= most && moved.y <= most)) return false;
+    }
+    return true;
+}
+
 std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen, std::vector<Box> also) {
     // Most frames differ from the last in a few pieces between a long start and end that are the same.
     std::size_t start = 0;

@@ -37,6 +37,15 @@ struct Piece {
     std::uint64_t fingerprint = 0;
 };
 
+/// Where a frame's pieces lie: for each, a fingerprint of all but where its corners are, and its corners, in order.
+struct Outline {
+    std::vector<std::uint64_t> looks;
+    std::vector<Vec2> corners;
+};
+
+/// Whether `after` draws what `before` does, each corner no more than `most` pixels away from where it was.
+bool MovedLess(const Outline& before, const Outline& after, float most);
+
 /// At most this many rectangles come out of `Find`.
 constexpr std::size_t MostBoxes = 6;
 

@@ -99,10 +99,12 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
             : Vec2(0);
     if (extent.x <= 0 || extent.y <= 0) return true;
 
-    // Filtering reaches a texel beyond a pixel's centre, and a smaller picture's texel covers several.
+    // Filtering reaches a texel beyond a pixel's centre, and a smaller picture's texel covers several. Taken up to a
+    // power of two, the margin stays the same while a picture grows and shrinks a little, as it breathes, so that its
+    // piece differs from frame to frame only in where it is.
     const Vec2 texels = (high - low) * Vec2(texture.Size());
     const float perPixel = std::max(texels.x / (extent.x * pixelsPerUnit), texels.y / (extent.y * pixelsPerUnit));
-    const Vec2 margin = Vec2(2 + 2 * std::max(1.0F, perPixel)) / Vec2(texture.Size());
+    const Vec2 margin = Vec2(2 + 2 * std::exp2(std::ceil(std::log2(std::max(1.0F, perPixel))))) / Vec2(texture.Size());
     const Vec2 from = glm::max(low, visible.Min() - margin), to = glm::min(high, visible.Max() + margin);
     if (from.x >= to.x || from.y >= to.y) return false;
     if (from == low && to == high) return true;

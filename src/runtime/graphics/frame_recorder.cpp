@@ -126,10 +126,14 @@ void FrameRecorder::ListPieces() {
     _pieces.clear();
     _sources.clear();
     _textures.clear();
+    _outline.looks.clear();
+    _outline.corners.clear();
     const Damage::Box screen{{0, 0}, Screen::Size()};
-    const auto add = [&](Damage::Box bounds, std::uint64_t fingerprint, Source source) {
+    const auto add = [&](Damage::Box bounds, std::uint64_t fingerprint, Source source,
+                         std::optional<std::uint64_t> look = std::nullopt) {
         _pieces.push_back({bounds.Intersection(screen), fingerprint});
         _sources.push_back(source);
+        _outline.looks.push_back(look.value_or(fingerprint));
     };
     if (!_coversScreen) add(screen, 0, {});
     std::vector<std::uint64_t> batches;
@@ -146,13 +150,21 @@ void FrameRecorder::ListPieces() {
             if (batch.texture) _textures.push_back(batch.texture);
             if (batch.material) std::ranges::move(batch.material->Textures(), std::back_inserter(_textures));
         }
+        const Vec2 scale = pass.area.Size() / list.View().Size();
         for (const DrawList::Piece& piece : list.Pieces()) {
             const bool isStep = piece.batch == DrawList::Piece::NoBatch;
             // The same shape in another pass may be somewhere else on the screen.
             Fingerprinter hash;
             hash.Add(start.Value(), piece.shape, isStep ? std::uint64_t{0} : batches[piece.batch]);
+            Fingerprinter look;
+            look.Add(start.Value(), isStep ? piece.shape : batches[piece.batch], piece.cornerCount);
+            for (const Vertex& corner :
+                 std::span(list.Geometry().vertices).subspan(piece.firstCorner, piece.cornerCount)) {
+                look.Add(corner.uv, corner.color, corner.uv1, corner.uv2, corner.uv3);
+                _outline.corners.push_back(pass.area.Min() + (corner.position - list.View().Min()) * scale);
+            }
             add(Damage::Box::Around(OnScreen(pass, piece.bounds)).Intersection(area), hash.Value(),
-                {.pass = index, .batch = piece.batch});
+                {.pass = index, .batch = piece.batch}, look.Value());
         }
         ++index;
     }

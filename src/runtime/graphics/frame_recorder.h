@@ -45,6 +45,8 @@ public:
         std::uint32_t pass = None, batch = None;
     };
     std::span<const Source> Sources() const { return _sources; }
+    /// Of `Pieces()`, in the same order; a piece of a list has its corners in the logical screen's pixels.
+    const Damage::Outline& Outline() const { return _outline; }
 
     /// Which picture of a texture a frame showed. Pieces that show a texture match whatever picture it shows (see
     /// `DrawList::Batch::Fingerprint`), so what changed in it is found from these.
@@ -85,6 +87,7 @@ private:
     bool _coversScreen = false;
     std::vector<Damage::Piece> _pieces;
     std::vector<Source> _sources;
+    Damage::Outline _outline;
     std::vector<Asset<Texture>> _textures;  ///< All that the shown passes draw with, in the order of their identities.
     std::uint64_t _fingerprint = 0;
 };

@@ -33,10 +33,11 @@ public:
     void Invalidate() {
         _inWindow = _offScreen = std::nullopt;
         _windowFrames.clear();
+        _onShow.reset();
         _pictureFrame.reset();
         _under = {};
         _lastCuts.clear();
-        _earlierCuts.clear();
+        _ages.clear();
     }
 
     void ShowIn(Platform::Window& window) {
@@ -44,6 +45,7 @@ public:
         if (std::exchange(_surface, surface) != surface) {
             _inWindow.reset();
             _windowFrames.clear();
+            _onShow.reset();
         }
         const std::uint64_t fingerprint = recorder.Fingerprint();
         if (fingerprint == _inWindow) return;
@@ -51,8 +53,15 @@ public:
         _framesWaited = complete ? 0 : _framesWaited + 1;
         if (!complete && _framesWaited <= LongestWaitForTextures) return;
 
-        // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
         const Rect area = ToRect(window.Viewport());
+        // Left out, the frame shown stays on show a little longer; the next frame is compared with it still.
+        const float most = SlightestMove * Screen::Size().x / area.width;
+        if (complete && _onShow && recorder.ChangesSince(_onShow->pictures).empty() &&
+            Damage::MovedLess(_onShow->outline, recorder.Outline(), most)) {
+            _inWindow = fingerprint;
+            return;
+        }
+        // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
         const bool kept = area.Size() == Vec2(Screen::Size());
         const auto age = static_cast<std::size_t>(kept ? window.BackBufferAge() : 0);
         const std::vector<Damage::Box> damage =
@@ -88,6 +97,7 @@ public:
             std::ranges::transform(damage, std::back_inserter(changed),
                                    [&](auto& box) { return ToPixels(box, origin); });
         window.Present(changed);
+        _onShow = complete ? std::optional(OnShow{recorder.Outline(), recorder.Pictures()}) : std::nullopt;
 
         if (kept) {
             _windowFrames.insert(_windowFrames.begin(), std::move(drawn));
@@ -122,10 +132,16 @@ public:
 private:
     /// Of the window's back buffers, as many as may be in turn.
     static constexpr std::size_t KeptFrames = 3;
+    /// A frame in which nothing moved by as much as this many of the window's pixels since the frame on show, and
+    /// nothing else changed, isn't drawn: a slow movement, as of breathing, is shown in steps no larger.
+    static constexpr float SlightestMove = 0.5F;
     /// A frame that draws again at least a quarter of the screen starts from a picture of what lies beneath its
     /// changes, when that is more than a few batches; the picture is made in a frame that changes three quarters.
     static constexpr std::int64_t LargeDamage = 4;
     static constexpr std::size_t FewestBatchesBeneath = 2;
+    /// Where little changes, as where only an idle animation moves, the picture is made once the same has lain
+    /// beneath for half a second, so that a scene at rest draws no more than what moves on it.
+    static constexpr int SettledFrames = 30;
 
     /// Answers whether all are decoded.
     bool PrepareTextures() const {
@@ -249,27 +265,43 @@ private:
         return same;
     }
 
+    /// Of the last frame's cuts, how many have been the same for at least `frames` frames before it.
+    std::size_t SameFor(int frames) const {
+        return static_cast<std::size_t>(std::ranges::count_if(_ages, [&](int age) { return age >= frames; }));
+    }
+
     /// Where much of the screen is drawn again while what lies beneath stays as it was, as under a curtain that fades
-    /// or confetti that falls, all of that is drawn once into a picture, and each frame starts from the picture. Gives
-    /// where the drawing begins after it, if at all.
+    /// or confetti that falls, or where a scene at rest has only a little moving on it, all that lies beneath is drawn
+    /// once into a picture, and each frame starts from the picture. Gives where the drawing begins after it, if at all.
     std::optional<Place> UnderLayer(std::span<const Damage::Box> damage, Device::Undecoded undecoded) {
         const std::vector<Cut> cuts = Cuts();
-        // The longest beginning that is the same as in the last two frames: one that changes every other frame would
-        // cost a picture each time.
-        const std::size_t same = std::min(SameBeginning(cuts, _lastCuts), SameBeginning(cuts, _earlierCuts));
-        _earlierCuts = std::exchange(_lastCuts, cuts);
-        if (Damage::AreaOf(damage) * LargeDamage < WholeScreen().Area()) return std::nullopt;
-        if (_under.picture && _under.picture->Size() == Screen::Size() &&
-            std::ranges::any_of(cuts, [&](const Cut& cut) {
-                return cut.place == _under.cut.place && cut.before == _under.cut.before;
-            })) {
-            return _under.cut.place;
+        // A cut is the same as in the frame before when all before it is, so the ages fall from the first cut on.
+        const std::size_t same = SameBeginning(cuts, _lastCuts);
+        std::vector<int> ages(cuts.size(), 0);
+        for (std::size_t index = 0; index < same; ++index) ages[index] = _ages[index] + 1;
+        _lastCuts = cuts;
+        _ages = std::move(ages);
+
+        const std::int64_t area = Damage::AreaOf(damage), screen = WholeScreen().Area();
+        const bool large = area * LargeDamage >= screen;
+        const auto held = std::ranges::find_if(
+            cuts, [&](const Cut& cut) { return cut.place == _under.cut.place && cut.before == _under.cut.before; });
+        const bool usable = _under.picture && _under.picture->Size() == Screen::Size() && held != cuts.end();
+        // Where much changes, the longest beginning that is the same as in the last two frames: one that changes
+        // every other frame would cost a picture each time. Making it draws all beneath over the whole screen, which
+        // costs little more than this frame would anyway only where nearly all of the screen changes.
+        std::size_t beneath = 0;
+        if (large) {
+            if (usable) return _under.cut.place;
+            if (area * 4 >= screen * 3) beneath = SameFor(2);
+        } else {
+            // Made again where more has come to lie still beneath than it holds.
+            beneath = SameFor(SettledFrames);
+            if (usable && static_cast<std::size_t>(held - cuts.begin()) + 1 >= beneath) return _under.cut.place;
         }
-        // Making it draws all beneath over the whole screen, which costs little more than this frame would anyway only
-        // where nearly all of the screen changes.
-        if (same <= FewestBatchesBeneath || Damage::AreaOf(damage) * 4 < WholeScreen().Area() * 3) return std::nullopt;
-        const Cut& cut = cuts[same - 1];
-        for (std::size_t index = 0; index < same - 1; ++index) {
+        if (beneath <= FewestBatchesBeneath) return std::nullopt;
+        const Cut& cut = cuts[beneath - 1];
+        for (std::size_t index = 0; index < beneath - 1; ++index) {
             const Place place = cuts[index].place;
             if (!IsReady(recorder.Passes()[place.pass].list.Batches()[place.batch])) return std::nullopt;
         }
@@ -361,6 +393,12 @@ private:
     /// The pieces of what the window's back buffers hold, from the last present back.
     std::vector<Held> _windowFrames;
     std::optional<Held> _pictureFrame;
+    /// Where all lay in the frame on show in the window, and the pictures of the textures that it showed.
+    struct OnShow {
+        Damage::Outline outline;
+        std::vector<FrameRecorder::Shown> pictures;
+    };
+    std::optional<OnShow> _onShow;
     bool _checked = false;
     /// The picture of what lies beneath the changes, and of the frame's drawing up to which place it holds.
     struct UnderLayerPicture {
@@ -368,8 +406,9 @@ private:
         Cut cut;
     };
     UnderLayerPicture _under;
-    /// Of the last frame and of the one before it.
-    std::vector<Cut> _lastCuts, _earlierCuts;
+    /// Of the last frame, and for how many frames before it each had been the same.
+    std::vector<Cut> _lastCuts;
+    std::vector<int> _ages;
 };
 
 }  // namespace
