@@ -489,6 +489,55 @@ TEST(DamageTest, TooManyChangesDamageTheWholeScreenAndBoxesNeverOverlap) {
     }
 }
 
+TEST(DamageTest, APieceThatMovedOnlyALittleIsLeftAsItWasUnlessAChangeThatIsDrawnReachesIt) {
+    // The screen, then A on the left and B on the right, each a quad of the same look from frame to frame.
+    const auto frame = [](Box a, std::uint64_t aShape, Vec2 aAt, Box b, std::uint64_t bShape, Vec2 bAt) {
+        Damage::Drawn drawn{Frame({{Whole, 1}, {a, aShape}, {b, bShape}}), {{1, 2, 3}, {0, 4, 8}, {}}};
+        for (const Vec2 at : {aAt, bAt}) {
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 40), Vec2(40, 40), Vec2(40, 0)})
+                drawn.outline.corners.push_back(at + corner);
+        }
+        return drawn;
+    };
+    const Damage::Drawn before = frame(Left, 2, {10, 10}, Right, 3, {300, 10});
+    struct Case {
+        const char* what;
+        Damage::Drawn after;
+        std::vector<Box> damage;
+        std::vector<std::uint64_t> held;  ///< The shapes that the picture holds once drawn.
+    };
+    const std::vector<Case> cases = {
+        {"A moved a fifth of a pixel", frame(Left, 12, {10.2F, 10}, Right, 3, {300, 10}), {}, {1, 2, 3}},
+        {"and B far away moved more",
+         frame(Left, 12, {10.2F, 10}, Right.Union({{300, 10}, {345, 50}}), 13, {305, 10}),
+         {Right.Union({{300, 10}, {345, 50}})},
+         {1, 2, 13}},
+        {"and B moved onto A",
+         frame(Left, 12, {10.2F, 10}, Middle, 13, {30, 30}),
+         {Right, Left.Union(Middle)},
+         {1, 12, 13}},
+        {"A moved two pixels", frame(Left, 12, {12, 10}, Right, 3, {300, 10}), {Left}, {1, 12, 3}},
+    };
+    for (const Case& test : cases) {
+        Damage::Drawn after = test.after;
+        EXPECT_THAT(Damage::FindLeavingSlightMoves(before, after, Whole, {}, 0.5F),
+                    testing::UnorderedElementsAreArray(test.damage))
+            << test.what;
+        std::vector<std::uint64_t> held;
+        for (const Piece& piece : after.pieces) held.push_back(piece.fingerprint);
+        EXPECT_EQ(held, test.held) << test.what;
+        // What is held where A lies is where it was drawn.
+        EXPECT_EQ(after.outline.corners[0].x, test.held[1] == 2 ? 10 : test.after.outline.corners[0].x) << test.what;
+    }
+    // Another look, as a colour, is a change whatever the corners.
+    Damage::Drawn recoloured = frame(Left, 12, {10.2F, 10}, Right, 3, {300, 10});
+    recoloured.outline.looks[1] = 7;
+    EXPECT_EQ(Damage::FindLeavingSlightMoves(before, recoloured, Whole, {}, 0.5F), std::vector{Left});
+    // A change in a texture reaches it too.
+    Damage::Drawn moved = frame(Left, 12, {10.2F, 10}, Right, 3, {300, 10});
+    EXPECT_EQ(Damage::FindLeavingSlightMoves(before, moved, Whole, {Middle}, 0.5F), std::vector{Left.Union(Middle)});
+}
+
 /// Each kind of change, drawn only where it changed, must give the picture that drawing it all gives.
 TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
     const auto target = std::make_shared<RenderTexture>(Vec2i(8, 8));
@@ -662,14 +711,15 @@ TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWh
         }
         return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
     };
-    // Not while the scene is still settling, then every frame from the picture.
+    // Not while the scene settles for half a second, nor while the picture is made over eight frames, a band in
+    // each; then every frame from the picture.
     EXPECT_EQ(breathe(20), 0);
-    EXPECT_EQ(breathe(30), 20);
+    EXPECT_EQ(breathe(30), 13);
     const Color32 back = ShownAt({0, -4});
-    // Something beneath that moves is drawn at once, over a picture of what has long lain still beneath it, and the
-    // picture is made again once that includes it.
+    // Something beneath that moves is drawn at once; a picture is made of what has long lain still beneath it, and
+    // made again once that includes it: frames 8 to 30 are drawn over the first, 38 to 40 over the second.
     At("C").SetPosition({-2, -2, 0});
-    EXPECT_EQ(breathe(40), 40);
+    EXPECT_EQ(breathe(40), 23 + 3);
     EXPECT_THAT(ShownAt({-5, -2}), IsNear(back));
     EXPECT_THAT(ShownAt({-2, -2}), IsNear(Color32{255, 128, 0, 255}));
     // Not where too little of what lies beneath has lain still.

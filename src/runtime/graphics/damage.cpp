@@ -127,14 +127,62 @@ std::int64_t AreaOf(std::span<const Box> boxes) {
     return area;
 }
 
-bool MovedLess(const Outline& before, const Outline& after, float most) {
-    if (before.looks != after.looks || before.corners.size() != after.corners.size()) return false;
-    for (std::size_t index = 0; index < before.corners.size(); ++index) {
-        const Vec2 moved = glm::abs(after.corners[index] - before.corners[index]);
+namespace {
+
+bool Alike(const Outline& before, const Outline& after) {
+    return before.looks == after.looks && before.ends == after.ends;
+}
+
+bool MovedLess(std::span<const Vec2> before, std::span<const Vec2> after, float most) {
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const Vec2 moved = glm::abs(after[index] - before[index]);
         // What is no number has moved.
         if (!(moved.x <= most && moved.y <= most)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool MovedLess(const Outline& before, const Outline& after, float most) {
+    return Alike(before, after) && MovedLess(before.corners, after.corners, most);
+}
+
+std::vector<Box> FindLeavingSlightMoves(const Drawn& before, Drawn& after, Box screen, std::vector<Box> also,
+                                        float most) {
+    if (!Alike(before.outline, after.outline)) return Find(before.pieces, after.pieces, screen, std::move(also));
+    const auto corners = [](auto& outline, std::size_t piece) {
+        const std::uint32_t first = piece == 0 ? 0 : outline.ends[piece - 1];
+        return std::span(outline.corners).subspan(first, outline.ends[piece] - first);
+    };
+    // Those left as they were, until a change that is drawn reaches them.
+    std::vector<std::size_t> slight;
+    Drawn held = after;
+    for (std::size_t piece = 0; piece < after.pieces.size(); ++piece) {
+        if (before.pieces[piece].fingerprint == after.pieces[piece].fingerprint ||
+            !MovedLess(corners(before.outline, piece), corners(after.outline, piece), most)) {
+            continue;
+        }
+        slight.push_back(piece);
+        held.pieces[piece] = before.pieces[piece];
+        std::ranges::copy(corners(before.outline, piece), corners(held.outline, piece).begin());
+    }
+    std::vector<Box> boxes = Find(before.pieces, held.pieces, screen, also);
+    for (bool reached = !slight.empty(); reached;) {
+        reached = false;
+        std::erase_if(slight, [&](std::size_t piece) {
+            const bool drawn = std::ranges::any_of(boxes, [&](const Box& box) {
+                return box.Overlaps(before.pieces[piece].bounds) || box.Overlaps(after.pieces[piece].bounds);
+            });
+            if (!drawn) return false;
+            held.pieces[piece] = after.pieces[piece];
+            std::ranges::copy(corners(after.outline, piece), corners(held.outline, piece).begin());
+            return reached = true;
+        });
+        if (reached) boxes = Find(before.pieces, held.pieces, screen, also);
+    }
+    after = std::move(held);
+    return boxes;
 }
 
 std::vector<Box> Find(std::span<const Piece> before, std::span<const Piece> after, Box screen, std::vector<Box> also) {

@@ -37,14 +37,28 @@ struct Piece {
     std::uint64_t fingerprint = 0;
 };
 
-/// Where a frame's pieces lie: for each, a fingerprint of all but where its corners are, and its corners, in order.
+/// Where a frame's pieces lie: for each, a fingerprint of all but where its corners are, and the end of its corners
+/// among all of them, in order.
 struct Outline {
     std::vector<std::uint64_t> looks;
+    std::vector<std::uint32_t> ends;
     std::vector<Vec2> corners;
 };
 
 /// Whether `after` draws what `before` does, each corner no more than `most` pixels away from where it was.
 bool MovedLess(const Outline& before, const Outline& after, float most);
+
+/// A frame as a picture holds it.
+struct Drawn {
+    std::vector<Piece> pieces;
+    Outline outline;
+};
+
+/// As `Find`, but a piece that `after` draws no more than `most` pixels from where `before` has it, and that lies
+/// clear of all that changed more, needn't be drawn again: `after` becomes what the picture of `before` holds once the
+/// boxes are drawn in it, with such pieces as `before` has them.
+std::vector<Box> FindLeavingSlightMoves(const Drawn& before, Drawn& after, Box screen, std::vector<Box> also,
+                                        float most);
 
 /// At most this many rectangles come out of `Find`.
 constexpr std::size_t MostBoxes = 6;

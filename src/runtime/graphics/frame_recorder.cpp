@@ -127,6 +127,7 @@ void FrameRecorder::ListPieces() {
     _sources.clear();
     _textures.clear();
     _outline.looks.clear();
+    _outline.ends.clear();
     _outline.corners.clear();
     const Damage::Box screen{{0, 0}, Screen::Size()};
     const auto add = [&](Damage::Box bounds, std::uint64_t fingerprint, Source source,
@@ -134,6 +135,7 @@ void FrameRecorder::ListPieces() {
         _pieces.push_back({bounds.Intersection(screen), fingerprint});
         _sources.push_back(source);
         _outline.looks.push_back(look.value_or(fingerprint));
+        _outline.ends.push_back(static_cast<std::uint32_t>(_outline.corners.size()));
     };
     if (!_coversScreen) add(screen, 0, {});
     std::vector<std::uint64_t> batches;

@@ -64,15 +64,23 @@ public:
         // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
         const bool kept = area.Size() == Vec2(Screen::Size());
         const auto age = static_cast<std::size_t>(kept ? window.BackBufferAge() : 0);
-        const std::vector<Damage::Box> damage =
-            age > 0 && age <= _windowFrames.size() ? Changes(_windowFrames[age - 1]) : std::vector{WholeScreen()};
+        // Known before drawing: a picture that is decoded meanwhile may have been left out.
+        Held drawn = AsDrawn(Device::Undecoded::Skip);
+        std::vector<Damage::Box> damage{WholeScreen()};
+        if (age == 1 && !_windowFrames.empty()) {
+            // What moved only a little where nothing else is drawn stays as it is on show: the frame on show and the
+            // back buffer are one.
+            const Held& held = _windowFrames.front();
+            damage = Damage::FindLeavingSlightMoves(held.frame, drawn.frame, WholeScreen(),
+                                                    recorder.ChangesSince(held.pictures), most);
+        } else if (age > 0 && age <= _windowFrames.size()) {
+            damage = Changes(_windowFrames[age - 1]);
+        }
         if (damage.empty()) {
             _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
             return;
         }
 
-        // Known before drawing: a picture that is decoded meanwhile may have been left out.
-        Held drawn = AsDrawn(Device::Undecoded::Skip);
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
         if (indirect) UpdatePicture(Device::Undecoded::Skip);
@@ -97,7 +105,7 @@ public:
             std::ranges::transform(damage, std::back_inserter(changed),
                                    [&](auto& box) { return ToPixels(box, origin); });
         window.Present(changed);
-        _onShow = complete ? std::optional(OnShow{recorder.Outline(), recorder.Pictures()}) : std::nullopt;
+        _onShow = complete ? std::optional(OnShow{drawn.frame.outline, drawn.pictures}) : std::nullopt;
 
         if (kept) {
             _windowFrames.insert(_windowFrames.begin(), std::move(drawn));
@@ -140,8 +148,10 @@ private:
     static constexpr std::int64_t LargeDamage = 4;
     static constexpr std::size_t FewestBatchesBeneath = 2;
     /// Where little changes, as where only an idle animation moves, the picture is made once the same has lain
-    /// beneath for half a second, so that a scene at rest draws no more than what moves on it.
+    /// beneath for half a second, a band in each of a few frames, so that a scene at rest draws no more than what
+    /// moves on it and no frame costs a screen more.
     static constexpr int SettledFrames = 30;
+    static constexpr int MakingFrames = 8;
 
     /// Answers whether all are decoded.
     bool PrepareTextures() const {
@@ -159,29 +169,31 @@ private:
         return (!batch.texture || batch.texture->IsReady()) && (!batch.material || batch.material->IsReady());
     }
 
-    /// What a picture holds: the pieces of a frame, and the pictures of the textures that they showed.
+    /// What a picture holds: a frame, and the pictures of the textures that it showed.
     struct Held {
-        std::vector<Damage::Piece> pieces;
+        Damage::Drawn frame;
         std::vector<FrameRecorder::Shown> pictures;
     };
 
     /// Where the recorded frame differs from one that a picture holds.
     std::vector<Damage::Box> Changes(const Held& held) const {
-        return Damage::Find(held.pieces, recorder.Pieces(), WholeScreen(), recorder.ChangesSince(held.pictures));
+        return Damage::Find(held.frame.pieces, recorder.Pieces(), WholeScreen(), recorder.ChangesSince(held.pictures));
     }
 
     /// The frame as a picture holds it once drawn: a piece whose picture was left out because it wasn't decoded yet
     /// matches nothing, so that it is drawn once it is.
     Held AsDrawn(Device::Undecoded undecoded) const {
         const std::span<const Damage::Piece> pieces = recorder.Pieces();
-        Held drawn{{pieces.begin(), pieces.end()}, recorder.Pictures()};
+        Held drawn{{{pieces.begin(), pieces.end()}, recorder.Outline()}, recorder.Pictures()};
         if (undecoded == Device::Undecoded::Wait) return drawn;
         const auto passes = recorder.Passes();
         const auto sources = recorder.Sources();
-        for (std::size_t index = 0; index < drawn.pieces.size(); ++index) {
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
             const FrameRecorder::Source source = sources[index];
             if (source.batch == FrameRecorder::Source::None) continue;
-            if (!IsReady(passes[source.pass].list.Batches()[source.batch])) drawn.pieces[index].fingerprint = Unshown;
+            if (!IsReady(passes[source.pass].list.Batches()[source.batch])) {
+                drawn.frame.pieces[index].fingerprint = drawn.frame.outline.looks[index] = Unshown;
+            }
         }
         return drawn;
     }
@@ -195,7 +207,7 @@ private:
         const std::vector<Damage::Box> damage = _pictureFrame ? Changes(*_pictureFrame) : std::vector{WholeScreen()};
         _offScreen.reset();
         Held drawn = AsDrawn(undecoded);
-        const bool whole = std::ranges::equal(drawn.pieces, recorder.Pieces(), {}, &Damage::Piece::fingerprint,
+        const bool whole = std::ranges::equal(drawn.frame.pieces, recorder.Pieces(), {}, &Damage::Piece::fingerprint,
                                               &Damage::Piece::fingerprint);
         if (!damage.empty()) {
             const std::optional<Place> from = UnderLayer(damage, undecoded);
@@ -286,7 +298,8 @@ private:
         const bool large = area * LargeDamage >= screen;
         const auto held = std::ranges::find_if(
             cuts, [&](const Cut& cut) { return cut.place == _under.cut.place && cut.before == _under.cut.before; });
-        const bool usable = _under.picture && _under.picture->Size() == Screen::Size() && held != cuts.end();
+        const bool usable = _under.picture && _under.picture->Size() == Screen::Size() && held != cuts.end() &&
+                            _under.rows >= Screen::Size().y;
         // Where much changes, the longest beginning that is the same as in the last two frames: one that changes
         // every other frame would cost a picture each time. Making it draws all beneath over the whole screen, which
         // costs little more than this frame would anyway only where nearly all of the screen changes.
@@ -295,7 +308,7 @@ private:
             if (usable) return _under.cut.place;
             if (area * 4 >= screen * 3) beneath = SameFor(2);
         } else {
-            // Made again where more has come to lie still beneath than it holds.
+            // Made again where more has come to lie still beneath than it holds, over a few frames.
             beneath = SameFor(SettledFrames);
             if (usable && static_cast<std::size_t>(held - cuts.begin()) + 1 >= beneath) return _under.cut.place;
         }
@@ -307,12 +320,19 @@ private:
         }
         if (!_under.picture || _under.picture->Size() != Screen::Size()) {
             _under.picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
+            _under.rows = 0;
         }
+        // Where little changes it is made a band at a time, so that no frame costs a whole screen more.
+        const Vec2i size = Screen::Size();
+        const bool going = _under.cut.place == cut.place && _under.cut.before == cut.before;
+        const int first = large ? 0 : going ? _under.rows : 0;
+        const int end = large ? size.y : std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames);
         PerRun<Device>().SetTarget(_under.picture.get());
-        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, std::nullopt,
-                   cut.place);
+        DrawPasses(Rect::Between({0, 0}, size), undecoded, std::array{Damage::Box{{0, first}, {size.x, end}}},
+                   std::nullopt, cut.place);
         _under.cut = cut;
-        return cut.place;
+        _under.rows = end;
+        return end == size.y ? std::optional(cut.place) : std::nullopt;
     }
 
     /// Draws the passes inside the damaged boxes, from `from` on over the picture of all before it, or up to `to`.
@@ -404,6 +424,7 @@ private:
     struct UnderLayerPicture {
         Asset<RenderTexture> picture;
         Cut cut;
+        int rows = 0;  ///< Of the screen, from the bottom, that it holds as yet.
     };
     UnderLayerPicture _under;
     /// Of the last frame, and for how many frames before it each had been the same.
