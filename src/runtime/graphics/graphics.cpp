@@ -148,10 +148,11 @@ private:
     static constexpr std::int64_t LargeDamage = 4;
     static constexpr std::size_t FewestBatchesBeneath = 2;
     /// Where little changes, as where only an idle animation moves, the picture is made once the same has lain
-    /// beneath for half a second, a band in each of a few frames, so that a scene at rest draws no more than what
-    /// moves on it and no frame costs a screen more.
+    /// beneath for half a second, a band in each of a few frames that draw at most an eighth of the screen of their
+    /// own, so that a scene at rest draws no more than what moves on it and no frame costs much more.
     static constexpr int SettledFrames = 30;
     static constexpr int MakingFrames = 8;
+    static constexpr std::int64_t SmallDamage = 8;
 
     /// Answers whether all are decoded.
     bool PrepareTextures() const {
@@ -308,9 +309,11 @@ private:
             if (usable) return _under.cut.place;
             if (area * 4 >= screen * 3) beneath = SameFor(2);
         } else {
-            // Made again where more has come to lie still beneath than it holds, over a few frames.
+            // Made again where more has come to lie still beneath than it holds, over a few frames that draw little
+            // of their own.
             beneath = SameFor(SettledFrames);
             if (usable && static_cast<std::size_t>(held - cuts.begin()) + 1 >= beneath) return _under.cut.place;
+            if (area * SmallDamage > screen) return usable ? std::optional(_under.cut.place) : std::nullopt;
         }
         if (beneath <= FewestBatchesBeneath) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
