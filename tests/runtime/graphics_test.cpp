@@ -717,9 +717,9 @@ TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWh
     EXPECT_EQ(breathe(30), 13);
     const Color32 back = ShownAt({0, -4});
     // Something beneath that moves is drawn at once; a picture is made of what has long lain still beneath it, and
-    // made again once that includes it: frames 8 to 30 are drawn over the first, 38 to 40 over the second.
+    // kept: frames 8 to 40 are drawn over it.
     At("C").SetPosition({-2, -2, 0});
-    EXPECT_EQ(breathe(40), 23 + 3);
+    EXPECT_EQ(breathe(40), 33);
     EXPECT_THAT(ShownAt({-5, -2}), IsNear(back));
     EXPECT_THAT(ShownAt({-2, -2}), IsNear(Color32{255, 128, 0, 255}));
     // Not where too little of what lies beneath has lain still.

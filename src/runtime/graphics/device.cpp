@@ -395,20 +395,6 @@ void Device::Copy(const RenderTexture& source, RenderTexture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target._gpu->framebuffer);
 }
 
-void Device::Copy(const RenderTexture& source, Rect area, std::span<const Rect> parts) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    BindFramebuffer(source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const Vec2i origin(area.Min());
-    for (const Rect& part : parts) {
-        const Vec2i min(part.Min()), max(part.Max());
-        glBlitFramebuffer(min.x - origin.x, min.y - origin.y, max.x - origin.x, max.y - origin.y, min.x, min.y, max.x,
-                          max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-}
-
 bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {
     return !batch.texture || Upload(*batch.texture, undecoded);
 }

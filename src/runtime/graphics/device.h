@@ -60,8 +60,6 @@ public:
               std::size_t firstBatch = 0, std::size_t endBatch = SIZE_MAX);
     /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
     void Copy(const RenderTexture& source, RenderTexture& target);
-    /// The pixels of `source` inside `parts`, as they are, into the target, where `source` shows in `area`.
-    void Copy(const RenderTexture& source, Rect area, std::span<const Rect> parts);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
     /// With premultiplied alpha.

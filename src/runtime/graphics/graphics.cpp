@@ -309,11 +309,10 @@ private:
             if (usable) return _under.cut.place;
             if (area * 4 >= screen * 3) beneath = SameFor(2);
         } else {
-            // Made again where more has come to lie still beneath than it holds, over a few frames that draw little
-            // of their own.
+            // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
+            if (usable) return _under.cut.place;
+            if (area * SmallDamage > screen) return std::nullopt;
             beneath = SameFor(SettledFrames);
-            if (usable && static_cast<std::size_t>(held - cuts.begin()) + 1 >= beneath) return _under.cut.place;
-            if (area * SmallDamage > screen) return usable ? std::optional(_under.cut.place) : std::nullopt;
         }
         if (beneath <= FewestBatchesBeneath) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
@@ -322,7 +321,8 @@ private:
             if (!IsReady(recorder.Passes()[place.pass].list.Batches()[place.batch])) return std::nullopt;
         }
         if (!_under.picture || _under.picture->Size() != Screen::Size()) {
-            _under.picture = std::make_shared<RenderTexture>(Screen::Size(), TextureOptions{.opaque = true});
+            _under.picture = std::make_shared<RenderTexture>(
+                Screen::Size(), TextureOptions{.filter = TextureFilter::Nearest, .opaque = true});
             _under.rows = 0;
         }
         // Where little changes it is made a band at a time, so that no frame costs a whole screen more.
@@ -350,7 +350,12 @@ private:
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
         if (from) {
-            device.Copy(*_under.picture, screen, parts);
+            // Drawn rather than copied, it joins the frame's drawing: the software rasterizer would draw a copy on its
+            // own, which costs as much again in waking its threads.
+            DrawList copy;
+            copy.Begin(screen, screen.Size());
+            copy.AddQuad(MakeQuad(screen), _under.picture);
+            device.Draw(copy, screen, Device::Undecoded::Wait, parts);
         } else if (!recorder.CoversScreen()) {
             for (const Rect& part : parts) device.Clear(part, Color::Black);
         }
