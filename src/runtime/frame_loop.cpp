@@ -35,6 +35,7 @@ void FrameLoop::Step(float seconds) {
 
     world.RunStarts();
     Workers::DeliverResults();
+    const bool input = Input::HasPendingEvents();
     Input::Process();
     world.RunStarts();
 
@@ -51,7 +52,7 @@ void FrameLoop::Step(float seconds) {
     Layout::Update();
     {
         const PressSquash squash;
-        Graphics::RenderFrame();
+        Graphics::RenderFrame(input || Input::IsMouseHeld() || !Input::Touches().empty());
     }
 
     Scheduler::RunEndOfFrameWaits();

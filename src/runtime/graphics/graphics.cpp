@@ -40,7 +40,9 @@ public:
         _ages.clear();
     }
 
-    void ShowIn(Platform::Window& window) {
+    void ShowIn(Platform::Window& window, bool input) {
+        _stepsSinceInput = input ? 0 : _stepsSinceInput + 1;
+        ++_stepsSinceShown;
         const Rect surface = ToRect(window.Surface());
         if (std::exchange(_surface, surface) != surface) {
             _inWindow.reset();
@@ -80,6 +82,11 @@ public:
             _inWindow = complete ? std::optional(fingerprint) : std::nullopt;
             return;
         }
+        // At rest, what changes little waits for the next step but one.
+        if (_stepsSinceInput >= RestingSteps && _stepsSinceShown < RestingPeriod &&
+            Damage::AreaOf(damage) * SmallDamage <= WholeScreen().Area()) {
+            return;
+        }
 
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
@@ -105,6 +112,7 @@ public:
             std::ranges::transform(damage, std::back_inserter(changed),
                                    [&](auto& box) { return ToPixels(box, origin); });
         window.Present(changed);
+        _stepsSinceShown = 0;
         _onShow = complete ? std::optional(OnShow{drawn.frame.outline, drawn.pictures}) : std::nullopt;
 
         if (kept) {
@@ -142,7 +150,10 @@ private:
     static constexpr std::size_t KeptFrames = 3;
     /// A frame in which nothing moved by as much as this many of the window's pixels since the frame on show, and
     /// nothing else changed, isn't drawn: a slow movement, as of breathing, is shown in steps no larger.
-    static constexpr float SlightestMove = 0.5F;
+    static constexpr float SlightestMove = 1;
+    /// A second after the last touch or key, a frame that changes little, as where only an idle animation moves, is
+    /// shown at most every other step: 30 times a second, which looks as smooth, for half the cost.
+    static constexpr int RestingSteps = 60, RestingPeriod = 2;
     /// A frame that draws again at least a quarter of the screen starts from a picture of what lies beneath its
     /// changes, when that is more than a few batches; the picture is made in a frame that changes three quarters.
     static constexpr std::int64_t LargeDamage = 4;
@@ -417,6 +428,7 @@ private:
     std::optional<std::uint64_t> _inWindow, _offScreen;  ///< The fingerprints of the frames that they hold.
     Rect _surface;
     int _framesWaited = 0;
+    int _stepsSinceInput = 0, _stepsSinceShown = 0;
     Asset<RenderTexture> _picture, _reference;
     /// The pieces of what the window's back buffers hold, from the last present back.
     std::vector<Held> _windowFrames;
@@ -444,11 +456,11 @@ private:
 
 void Invalidate() { PerRun<Presenter>().Invalidate(); }
 
-void RenderFrame() {
-    RunGuarded("rendering", [] {
+void RenderFrame(bool input) {
+    RunGuarded("rendering", [input] {
         auto& presenter = PerRun<Presenter>();
         presenter.recorder.Record();
-        if (Platform::Window* window = Platform::Window::Current()) presenter.ShowIn(*window);
+        if (Platform::Window* window = Platform::Window::Current()) presenter.ShowIn(*window, input);
         PerRun<TextureBudget>().Enforce();
     });
 }

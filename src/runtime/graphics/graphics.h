@@ -12,8 +12,9 @@ namespace Morwick::Graphics {
 /// Has the next frame shown even if nothing changed, as after the window was uncovered.
 void Invalidate();
 
-/// Records the frame, and shows it in the window. For the frame loop.
-void RenderFrame();
+/// Records the frame, and shows it in the window. For the frame loop, which says whether the user touched the screen or
+/// the keys in this step, or holds a finger down: a scene at rest is shown less often.
+void RenderFrame(bool input);
 
 /// The last recorded frame at the logical screen's size, or a part of it (which is cut to the screen). At the end of a
 /// frame that is the frame itself.
