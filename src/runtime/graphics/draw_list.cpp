@@ -88,11 +88,14 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
     const Rect visible = texture.VisibleUv();
     if (visible == Rect{0, 0, 1, 1}) return true;
     if (material && (material->GetShader() || material->GetBlend() == Blend::Replace)) return true;
+    Vec2 low = quad[0].uv, high = low;
+    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    // What shows nothing but visible texels keeps all of itself, whatever the margin: so most quads, such as a label's
+    // letters, need no more work.
+    if (low.x >= visible.x && low.y >= visible.y && high.x <= visible.Max().x && high.y <= visible.Max().y) return true;
     if (std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color != quad[0].color; })) return true;
 
     // The quad must be a picture's rectangle, turned, scaled or sheared as a whole.
-    Vec2 low = quad[0].uv, high = low;
-    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
     const auto isCorner = [&](Vec2 uv) {
         return (uv.x == low.x || uv.x == high.x) && (uv.y == low.y || uv.y == high.y);
     };
