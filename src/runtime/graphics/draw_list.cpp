@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -67,6 +68,19 @@ bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture,
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
+/// `exp2(ceil(log2(x)))` for `x >= 1`, as the library rounds it, but read off the bits where the answer is plain: a
+/// power of two is itself, and a number well above one rounds up to the next.
+float PowerOfTwoAtLeast(float x) {
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    const std::uint32_t fraction = bits & 0x7FFFFFU, exponent = bits & 0x7F800000U;
+    if (exponent != 0x7F800000U) {
+        if (fraction == 0) return x;
+        // Its logarithm is more than 7e-4 above a whole number, which no rounding of it takes back down.
+        if (fraction >= 1U << 12) return std::bit_cast<float>(exponent + 0x800000U);
+    }
+    return std::exp2(std::ceil(std::log2(x)));
+}
+
 /// Where a quad of a picture shows only the part of it that isn't clear, as it would be blended, and leaves the rest as
 /// it was, cuts the quad down to that part, with a margin for filtering: drawing the rest would cost time for nothing.
 /// False when nothing of it shows.
@@ -74,11 +88,14 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
     const Rect visible = texture.VisibleUv();
     if (visible == Rect{0, 0, 1, 1}) return true;
     if (material && (material->GetShader() || material->GetBlend() == Blend::Replace)) return true;
+    Vec2 low = quad[0].uv, high = low;
+    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    // What shows nothing but visible texels keeps all of itself, whatever the margin: so most quads, such as a label's
+    // letters, need no more work.
+    if (low.x >= visible.x && low.y >= visible.y && high.x <= visible.Max().x && high.y <= visible.Max().y) return true;
     if (std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color != quad[0].color; })) return true;
 
     // The quad must be a picture's rectangle, turned, scaled or sheared as a whole.
-    Vec2 low = quad[0].uv, high = low;
-    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
     const auto isCorner = [&](Vec2 uv) {
         return (uv.x == low.x || uv.x == high.x) && (uv.y == low.y || uv.y == high.y);
     };
@@ -104,7 +121,7 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
     // piece differs from frame to frame only in where it is.
     const Vec2 texels = (high - low) * Vec2(texture.Size());
     const float perPixel = std::max(texels.x / (extent.x * pixelsPerUnit), texels.y / (extent.y * pixelsPerUnit));
-    const Vec2 margin = Vec2(2 + 2 * std::exp2(std::ceil(std::log2(std::max(1.0F, perPixel))))) / Vec2(texture.Size());
+    const Vec2 margin = Vec2(2 + 2 * PowerOfTwoAtLeast(std::max(1.0F, perPixel))) / Vec2(texture.Size());
     const Vec2 from = glm::max(low, visible.Min() - margin), to = glm::min(high, visible.Max() + margin);
     if (from.x >= to.x || from.y >= to.y) return false;
     if (from == low && to == high) return true;
@@ -174,11 +191,10 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, const Mat4& toWorld, C
 
 void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture,
                           const Asset<Material>& material) {
-    std::vector<Vertex> upright;
     if (_degrees != 0) {
-        upright.assign(corners.begin(), corners.end());
-        for (Vertex& corner : upright) corner.position = Upright(corner.position);
-        corners = upright;
+        _upright.assign(corners.begin(), corners.end());
+        for (Vertex& corner : _upright) corner.position = Upright(corner.position);
+        corners = _upright;
     }
     Quad cropped;
     if (texture && corners.size() == cropped.size() && !_shapingMask) {

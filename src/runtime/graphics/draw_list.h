@@ -116,7 +116,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<std::array<Vec2, 4>> _clips;
     std::vector<Mask> _masks;
-    std::vector<Vertex> _clipped, _clipScratch;
+    std::vector<Vertex> _upright, _clipped, _clipScratch;
     int _stencilLevel = 0;
     bool _shapingMask = false;
     bool _coversView = false;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/core/handle.h"
@@ -126,7 +128,7 @@ public:
     template <class T>
     T* Find() const {
         for (auto* component : ComponentsFor<T>()) {
-            if (auto* found = dynamic_cast<T*>(component)) return found;
+            if (auto* found = As<T>(component)) return found;
         }
         return nullptr;
     }
@@ -142,7 +144,7 @@ public:
     std::vector<Handle<T>> FindAll() const {
         std::vector<Handle<T>> all;
         for (auto* component : ComponentsFor<T>()) {
-            if (auto* found = dynamic_cast<T*>(component)) all.emplace_back(found);
+            if (auto* found = As<T>(component)) all.emplace_back(found);
         }
         return all;
     }
@@ -183,6 +185,16 @@ private:
     friend class TreeBuilder;
     friend class World;
 
+    /// A component of a final class is one exactly when its dynamic type is that class, which is much quicker to tell
+    /// than a cast that searches the bases; searches of the layout and the canvas run in every frame.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<C, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     /// Defers the need for a complete `Component` to where a search is used.
     template <class T>
     const std::vector<std::conditional_t<sizeof(T) != 0, Component, T>*>& ComponentsFor() const {
