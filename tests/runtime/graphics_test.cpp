@@ -670,7 +670,8 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
         R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
             {"name": "A", "position": [-2, 0], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
             {"name": "B", "position": [2, 1], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#00FF0080", "sortingOrder": 2}}]},
-            {"name": "Veil", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "veil", "color": "#FFFFFF20", "sortingOrder": 3}}]})");
+            {"name": "Veil", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "veil", "color": "#FFFFFF20", "sortingOrder": 3}}]},
+            {"name": "Flake", "scale": [20, 12, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF800040", "sortingOrder": 4}}]})");
     // Each frame is also drawn in full, and compared.
     Graphics::CheckDamage(true);
     auto& veil = At("Veil").Get<SpriteRenderer>();
@@ -690,6 +691,28 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     EXPECT_EQ(fade(1), 0);
     EXPECT_THAT(ShownAt({2.5F, -2.5F}), testing::Not(IsNear(ShownAt({-2.5F, -0.5F}))));
     EXPECT_EQ(fade(3), 2);
+
+    // Once the veil stays as it is beneath something that moves over all of the screen, the veil is drawn into the
+    // picture, once, and then only what moves is drawn over it.
+    auto& flake = At("Flake");
+    const std::int64_t screen = std::int64_t{Screen::Size().x} * Screen::Size().y;
+    const auto drift = [&](int frames) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            flake.SetPosition(flake.Position() + Vec3(0.03F, 0.02F, 0));
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        const Graphics::Stats after = Graphics::GetStats();
+        EXPECT_EQ(after.framesOverUnderLayer - before.framesOverUnderLayer, frames);
+        return after.pixelsRasterized - before.pixelsRasterized;
+    };
+    EXPECT_EQ(drift(6), 7 * screen);
+    EXPECT_EQ(drift(6), 6 * screen);
+    // What changes beneath is still seen at once.
+    At("A").SetPosition({-2, 0, 0});
+    EXPECT_EQ(fade(1), 0);
+    EXPECT_THAT(ShownAt({3, -4}), IsNear(ShownAt({-7, -4})));
 }
 
 TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWhatMoves) {

@@ -317,7 +317,7 @@ private:
         // costs little more than this frame would anyway only where nearly all of the screen changes.
         std::size_t beneath = 0;
         if (large) {
-            if (usable) return _under.cut.place;
+            if (usable) return Extended(cuts, static_cast<std::size_t>(held - cuts.begin()), undecoded);
             if (area * 4 >= screen * 3) beneath = SameFor(2);
         } else {
             // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
@@ -349,9 +349,47 @@ private:
         return end == size.y ? std::optional(cut.place) : std::nullopt;
     }
 
+    /// Where what lies beneath the picture's cut, at `held` among `cuts`, has lain still for long enough to be worth
+    /// holding too, as a curtain that has faded in beneath falling confetti, it is drawn into the picture, which then
+    /// holds all up to the cut where the last change begins. Gives the picture's cut.
+    Place Extended(std::span<const Cut> cuts, std::size_t held, Device::Undecoded undecoded) {
+        const std::size_t still = SameFor(2);
+        if (still <= held + 1) return _under.cut.place;
+        const Cut& cut = cuts[still - 1];
+        std::int64_t covered = 0;
+        for (std::size_t index = held; index < still - 1; ++index) {
+            const Place place = cuts[index].place;
+            const FrameRecorder::Pass& pass = recorder.Passes()[place.pass];
+            const DrawList::Batch& batch = pass.list.Batches()[place.batch];
+            if (!IsReady(batch)) return _under.cut.place;
+            covered += OnScreen(pass, batch.bounds).Area();
+        }
+        if (covered * LargeDamage < WholeScreen().Area()) return _under.cut.place;
+        PerRun<Device>().SetTarget(_under.picture.get());
+        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, cuts[held].place,
+                   cut.place, Beneath::AsItIs);
+        _under.cut = cut;
+        return cut.place;
+    }
+
+    /// The pixels of the logical screen that a rectangle of a pass's view takes, as far as they are on it.
+    static Damage::Box OnScreen(const FrameRecorder::Pass& pass, Rect rect) {
+        const Rect view = pass.list.View();
+        const Vec2 scale = pass.area.Size() / view.Size();
+        const Rect pixels = Rect::Between(pass.area.Min() + (rect.Min() - view.Min()) * scale,
+                                          pass.area.Min() + (rect.Max() - view.Min()) * scale);
+        return Damage::Box::Around(pixels).Intersection(WholeScreen());
+    }
+
+    /// What the drawing begins from: the target cleared where nothing opaque covers it, the picture of all that lies
+    /// beneath, or the target as it is, which holds that already.
+    enum class Beneath { Cleared, Picture, AsItIs };
+
     /// Draws the passes inside the damaged boxes, from `from` on over the picture of all before it, or up to `to`.
     void DrawPasses(Rect screen, Device::Undecoded undecoded, std::span<const Damage::Box> damage,
-                    std::optional<Place> from = std::nullopt, std::optional<Place> to = std::nullopt) {
+                    std::optional<Place> from = std::nullopt, std::optional<Place> to = std::nullopt,
+                    Beneath beneath = Beneath::Picture) {
+        if (!from) beneath = Beneath::Cleared;
         auto& device = PerRun<Device>();
         // Pictures go to the device before anything is drawn: the software renderer's copy of one outlives the frame's
         // drawing, and made among it, it would hold the memory around it from being given back.
@@ -360,14 +398,14 @@ private:
         }
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
-        if (from) {
+        if (beneath == Beneath::Picture) {
             // Drawn rather than copied, it joins the frame's drawing: the software rasterizer would draw a copy on its
             // own, which costs as much again in waking its threads.
             DrawList copy;
             copy.Begin(screen, screen.Size());
             copy.AddQuad(MakeQuad(screen), _under.picture);
             device.Draw(copy, screen, Device::Undecoded::Wait, parts);
-        } else if (!recorder.CoversScreen()) {
+        } else if (beneath == Beneath::Cleared && !recorder.CoversScreen()) {
             for (const Rect& part : parts) device.Clear(part, Color::Black);
         }
         std::vector<Rect> inPass;
@@ -394,7 +432,7 @@ private:
         }
         // The picture beneath is not a frame of its own.
         if (!to) ++framesRasterized;
-        if (from) ++framesOverUnderLayer;
+        if (!to && beneath == Beneath::Picture) ++framesOverUnderLayer;
         pixelsRasterized += Damage::AreaOf(damage);
     }
 
