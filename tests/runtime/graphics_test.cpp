@@ -715,6 +715,33 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     EXPECT_THAT(ShownAt({3, -4}), IsNear(ShownAt({-7, -4})));
 }
 
+TEST_F(GraphicsTest, WhatAMaskShowsBeneathAChangeIsHeldInThePictureToo) {
+    Content::Define("veil", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, White)), 1.0F));
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "Veil", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "veil", "color": "#FFFFFF20", "sortingOrder": 3}}]})");
+    AddSketch([](DrawList& list) {
+        list.BeginMask();
+        list.AddQuad(MakeQuad({-3, -2, 4, 4}), nullptr);
+        list.EndMask();
+        list.AddQuad(MakeQuad({-5, -4, 8, 8}, {}, {255, 128, 0, 255}), nullptr);
+        list.PopMask();
+        list.AddQuad(MakeQuad({4, -1, 2, 2}, {}, Green), nullptr);
+    }).SetSortingOrder(1);
+    Graphics::CheckDamage(true);
+    auto& veil = At("Veil").Get<SpriteRenderer>();
+    const Graphics::Stats before = Graphics::GetStats();
+    for (int frame = 0; frame < 5; ++frame) {
+        veil.SetColor(veil.GetColor().WithAlpha(veil.GetColor().a + 0.05F));
+        RunFrames();
+        Graphics::ReadScreen();
+    }
+    EXPECT_EQ(Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer, 3);
+    const Color32 masked = ShownAt({-1, 0}), outside = ShownAt({-4, -3}), after = ShownAt({5, 0});
+    EXPECT_GT(masked.r, outside.r + 100);
+    EXPECT_GT(after.g, outside.g + 50);
+}
+
 TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWhatMoves) {
     Show(
         R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},

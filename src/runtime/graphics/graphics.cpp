@@ -254,7 +254,8 @@ private:
         std::uint64_t before = 0;
     };
 
-    /// Before each batch, up to the first that uses the stencil or any of a pass with a mask.
+    /// Before each batch that draws outside every mask, up to the end of the first pass with a mask: there, what
+    /// lies beneath is the same whatever the stencil holds, and the stencil is as it was before the pass.
     std::vector<Cut> Cuts() const {
         std::vector<Cut> cuts;
         Fingerprinter hash;
@@ -262,22 +263,50 @@ private:
         for (std::size_t index = 0; const auto& pass : recorder.Passes()) {
             const DrawList& list = pass.list;
             hash.Add(pass.area, pass.clear.value_or(Color::Clear), list.View(), list.Degrees(), list.CoversView());
+            // A mask's steps go with the batch after them.
             shapes.assign(list.Batches().size(), 0);
+            std::uint64_t steps = 0;
+            bool masked = false;
             for (const DrawList::Piece& piece : list.Pieces()) {
-                if (piece.batch == DrawList::Piece::NoBatch) return cuts;
                 Fingerprinter shape;
-                shape.Add(shapes[piece.batch], piece.shape);
+                if (piece.batch == DrawList::Piece::NoBatch) {
+                    shape.Add(steps, piece.shape);
+                    steps = shape.Value();
+                    masked = true;
+                    continue;
+                }
+                shape.Add(shapes[piece.batch], steps, piece.shape);
                 shapes[piece.batch] = shape.Value();
+                steps = 0;
             }
             for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
                 const DrawList::Batch& drawn = list.Batches()[batch];
-                if (drawn.stencil != DrawList::Stencil::Ignore) return cuts;
-                cuts.push_back({{index, batch}, hash.Value()});
+                if (drawn.stencil == DrawList::Stencil::Ignore) cuts.push_back({{index, batch}, hash.Value()});
                 hash.Add(drawn.Fingerprint(), shapes[batch]);
             }
+            if (masked || list.UsesStencil()) return cuts;
             ++index;
         }
         return cuts;
+    }
+
+    /// Whether all that is drawn before `end`, from `begin` on, can be drawn; and whether any of it needs the stencil.
+    struct Readiness {
+        bool ready = true, stencil = false;
+    };
+    Readiness ReadinessBetween(Place begin, Place end) const {
+        Readiness readiness;
+        const std::span<const FrameRecorder::Pass> passes = recorder.Passes();
+        for (std::size_t index = begin.pass; index <= end.pass && index < passes.size(); ++index) {
+            const std::vector<DrawList::Batch>& batches = passes[index].list.Batches();
+            const std::size_t first = index == begin.pass ? begin.batch : 0;
+            const std::size_t last = index == end.pass ? end.batch : batches.size();
+            for (std::size_t batch = first; batch < last; ++batch) {
+                readiness.ready &= IsReady(batches[batch]);
+                readiness.stencil |= batches[batch].stencil != DrawList::Stencil::Ignore;
+            }
+        }
+        return readiness;
     }
 
     static std::size_t SameBeginning(std::span<const Cut> cuts, std::span<const Cut> other) {
@@ -327,10 +356,8 @@ private:
         }
         if (beneath <= FewestBatchesBeneath) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
-        for (std::size_t index = 0; index < beneath - 1; ++index) {
-            const Place place = cuts[index].place;
-            if (!IsReady(recorder.Passes()[place.pass].list.Batches()[place.batch])) return std::nullopt;
-        }
+        const Readiness readiness = ReadinessBetween({}, cut.place);
+        if (!readiness.ready) return std::nullopt;
         if (!_under.picture || _under.picture->Size() != Screen::Size()) {
             _under.picture = std::make_shared<RenderTexture>(
                 Screen::Size(), TextureOptions{.filter = TextureFilter::Nearest, .opaque = true});
@@ -341,7 +368,7 @@ private:
         const bool going = _under.cut.place == cut.place && _under.cut.before == cut.before;
         const int first = large ? 0 : going ? _under.rows : 0;
         const int end = large ? size.y : std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames);
-        PerRun<Device>().SetTarget(_under.picture.get());
+        PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
         DrawPasses(Rect::Between({0, 0}, size), undecoded, std::array{Damage::Box{{0, first}, {size.x, end}}},
                    std::nullopt, cut.place);
         _under.cut = cut;
@@ -360,12 +387,11 @@ private:
         for (std::size_t index = held; index < still - 1; ++index) {
             const Place place = cuts[index].place;
             const FrameRecorder::Pass& pass = recorder.Passes()[place.pass];
-            const DrawList::Batch& batch = pass.list.Batches()[place.batch];
-            if (!IsReady(batch)) return _under.cut.place;
-            covered += OnScreen(pass, batch.bounds).Area();
+            covered += OnScreen(pass, pass.list.Batches()[place.batch].bounds).Area();
         }
-        if (covered * LargeDamage < WholeScreen().Area()) return _under.cut.place;
-        PerRun<Device>().SetTarget(_under.picture.get());
+        const Readiness readiness = ReadinessBetween(cuts[held].place, cut.place);
+        if (!readiness.ready || covered * LargeDamage < WholeScreen().Area()) return _under.cut.place;
+        PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
         DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, cuts[held].place,
                    cut.place, Beneath::AsItIs);
         _under.cut = cut;
