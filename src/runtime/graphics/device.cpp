@@ -78,6 +78,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
+/// Pixels on each side that something opaque must hide of a part for what is beneath it to be drawn only around it.
+constexpr float MostlyHidden = 64;
+
 void SetArea(Rect area) {
     const Vec2i origin(area.Min());
     const Vec2i size(area.Size());
@@ -364,21 +367,70 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         }
         return std::size_t{0};
     };
+    // Of the things that hide some of a part, the one that hides most, and the whole pixels that it hides: beneath it
+    // only what lies around them is drawn, as beneath a page.
+    struct Cover {
+        std::size_t batch = 0;
+        Rect pixels;
+    };
+    const auto largestCover = [&](Rect part, std::size_t first) {
+        std::optional<Cover> cover;
+        for (std::size_t index = first; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
+            const Vec2 min = glm::max(glm::ceil(area.Min() + (batch.hides.Min() - view.Min()) * scale), part.Min());
+            const Vec2 max = glm::min(glm::floor(area.Min() + (batch.hides.Max() - view.Min()) * scale), part.Max());
+            const Vec2 size = max - min;
+            // Only a plain picture or colour: a painting is held in a picture of its own, and a material may do more.
+            if (size.x < MostlyHidden || size.y < MostlyHidden || batch.material ||
+                dynamic_cast<const RenderTexture*>(batch.texture.get())) {
+                continue;
+            }
+            if ((!cover || size.x * size.y > cover->pixels.width * cover->pixels.height) && CanDraw(batch, undecoded)) {
+                cover = Cover{index, Rect::Between(min, max)};
+            }
+        }
+        return cover;
+    };
+    const auto scissor = [](Rect rect) {
+        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+                  static_cast<GLsizei>(rect.height));
+    };
     const Rect whole = area;
     for (const Rect part : parts.empty() ? std::span(&whole, 1) : parts) {
-        if (!parts.empty()) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
-                      static_cast<GLsizei>(part.height));
+        glEnable(GL_SCISSOR_TEST);
+        scissor(part);
+        const std::size_t first = parts.empty() ? 0 : firstShown(part);
+        const std::optional<Cover> cover = largestCover(part, first);
+        // Around the cover: below it, above it, and on either side of it.
+        std::array<Rect, 4> around{};
+        if (cover) {
+            const Rect hidden = cover->pixels;
+            around = {Rect::Between(part.Min(), {part.Max().x, hidden.y}),
+                      Rect::Between({part.x, hidden.Max().y}, part.Max()),
+                      Rect::Between({part.x, hidden.y}, {hidden.x, hidden.Max().y}),
+                      Rect::Between({hidden.Max().x, hidden.y}, {part.Max().x, hidden.Max().y})};
         }
-        for (const DrawList::Batch& batch : batches.subspan(parts.empty() ? 0 : firstShown(part))) {
+        for (std::size_t index = first; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
             if (!parts.empty() && !shows(batch, part)) continue;
             if (!Use(batch, view, undecoded)) continue;
             SetBlend(batch);
             AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
             SetStencil(batch.stencil, batch.stencilLevel);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+            const auto draw = [&] {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+            };
+            if (!cover || index >= cover->batch) {
+                draw();
+                continue;
+            }
+            for (const Rect& rect : around) {
+                if (rect.width <= 0 || rect.height <= 0 || !shows(batch, rect)) continue;
+                scissor(rect);
+                draw();
+            }
+            scissor(part);
         }
     }
     glDisable(GL_SCISSOR_TEST);
