@@ -12,6 +12,7 @@
 #include "runtime/text/label.h"
 #include "runtime/ui/backdrop.h"
 #include "runtime/ui/canvas.h"
+#include "runtime/ui/flatten.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
 #include "runtime/video/video_player.h"
@@ -31,6 +32,7 @@ void RegisterRuntimeTypes(TypeRegistry& types) {
     types.Add<Animator, AnimationStates, AnimationClip>();
     types.Add<Canvas, CanvasGroup, Image, Mask, Label, LabelRenderer, TextStyle, Translations>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter, Backdrop>();
+    types.Add<FlattenWhileMoving>();
     types.Add<SceneInput, BoxCollider, CircleCollider, PolygonCollider, EdgeCollider, Body>();
     types.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView, ScrollBar>();
 }

@@ -4,6 +4,7 @@
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
+#include "runtime/ui/flatten.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
 #include "support/scene_test.h"
@@ -207,6 +208,59 @@ TEST_F(CanvasTest, ARowFollowsItsChildrenButOtherwiseLeavesThemAlone) {
     At("B").Destroy();
     RunFrames();
     EXPECT_EQ(PlaceOf("A"), Vec2(110, 0));
+}
+
+TEST_F(CanvasTest, ATileIsDrawnAsOnePictureThatMovesAndAtRestLooksAsItWouldWithout) {
+    Screen::SetSize({480, 270});
+    // As a list's tiles: a card with see-through edges, enlarged, and a picture on it that is half clear at its rim.
+    Pixels card({8, 8}, Color32{255, 255, 255, 160});
+    card.SetBlock({2, 2}, Pixels({4, 4}, Color32{250, 240, 200, 255}));
+    Pixels icon({6, 6}, Color32{200, 40, 40, 100});
+    icon.SetBlock({1, 1}, Pixels({4, 4}, Color32{40, 40, 200, 255}));
+    Content::Define("card", std::make_shared<Sprite>(std::make_shared<Texture>(card), 8.0F / 230));
+    Content::Define("icon", std::make_shared<Sprite>(std::make_shared<Texture>(icon), 6.0F / 150));
+    Show(R"({"name": "Back", "rect": {"size": [1920, 1080]}, "components": [{"Image": {"color": "#3366CC"}}]},
+            {"name": "Tile", "rect": {"size": [230, 230]},
+             "components": [{"Image": {"sprite": "card"}}, "FlattenWhileMoving"],
+             "children": [{"name": "Icon", "rect": {"size": [150, 150]},
+                           "components": [{"Image": {"sprite": "icon"}}]}]})");
+    auto& flatten = At("Tile").Get<FlattenWhileMoving>();
+    const auto settle = [&] { RunFrames(FlattenWhileMoving::StillFrames + 2); };
+    settle();
+    EXPECT_TRUE(flatten.IsFlat()) << "at rest";
+
+    // Each frame is drawn both where it changed and in full, and a difference is logged.
+    Graphics::CheckDamage(true);
+    for (int step = 1; step <= 6; ++step) {
+        At("Tile").SetLocalPosition(Vec3(step * 37.3F, step * -9.1F, 0));
+        RunFrames();
+        Graphics::ReadScreen();
+        EXPECT_TRUE(flatten.IsFlat()) << "moving, step " << step;
+    }
+    settle();
+    EXPECT_TRUE(flatten.IsFlat()) << "at rest again";
+    const Pixels flat = Graphics::ReadScreen();
+    flatten.SetEnabled(false);
+    RunFrames();
+    const Pixels itself = Graphics::ReadScreen();
+    // Where see-through parts lie over each other, blending them first into the picture may round them a step apart.
+    EXPECT_TRUE(std::ranges::equal(flat.All(), itself.All(), [](Color32 one, Color32 other) {
+        return std::abs(one.r - other.r) <= 1 && std::abs(one.g - other.g) <= 1 && std::abs(one.b - other.b) <= 1;
+    }));
+    Graphics::CheckDamage(false);
+
+    flatten.SetEnabled(true);
+    settle();
+    for (int step = 1; step <= 3; ++step) {
+        At("Icon").Get<Image>().SetColor(Color(1, 1, 1, 1 - 0.2F * step));
+        RunFrames();
+        EXPECT_FALSE(flatten.IsFlat()) << "changing, step " << step;
+    }
+    settle();
+    EXPECT_TRUE(flatten.IsFlat()) << "the same again";
+    At("Icon").Add<Mask>();
+    settle();
+    EXPECT_FALSE(flatten.IsFlat()) << "with a mask";
 }
 
 TEST_F(CanvasTest, NestedGroupsSettleInOneFrame) {

@@ -6,6 +6,7 @@
 #include "runtime/core/screen.h"
 #include "runtime/graphics/camera.h"
 #include "runtime/graphics/draw_list.h"
+#include "runtime/ui/flatten.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/parts.h"
 
@@ -56,9 +57,13 @@ void DrawMaskShape(DrawList& list, Graphic& graphic) {
     list.EndMask();
 }
 
-void DrawTree(const Canvas& owner, const SceneObject& object, GroupEffect groups, DrawList& list) {
+void DrawTree(const Canvas& owner, const SceneObject& object, GroupEffect groups, DrawList& list,
+              bool flattened = false) {
     const CanvasParts parts = CanvasParts::Of(object);
     if (!BelongsTo(owner, object, parts)) return;
+    if (parts.flatten && !flattened) {
+        return parts.flatten->Draw(list, [&](DrawList& into) { DrawTree(owner, object, groups, into, true); });
+    }
     groups = groups.With(parts.group);
 
     if (Graphic* graphic = parts.graphic; graphic && (!parts.mask || parts.mask->ShowsGraphic())) {

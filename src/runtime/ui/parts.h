@@ -8,6 +8,7 @@ namespace Morwick {
 
 class Canvas;
 class CanvasGroup;
+class FlattenWhileMoving;
 class Graphic;
 class Mask;
 
@@ -35,6 +36,7 @@ struct CanvasParts {
     CanvasGroup* group = nullptr;
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
+    FlattenWhileMoving* flatten = nullptr;
 
 private:
     using Table = std::unordered_map<const SceneObject*, CanvasParts>;
