@@ -204,7 +204,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     }
     const Rect bounds = BoundsOf(corners);
     // What is about to slide or fade in gets its picture decoded beforehand.
-    if (texture && Overlap(bounds, _view, _view.Size() / 2.0F)) texture->Prepare();
+    if (texture && _preparing && Overlap(bounds, _view, _view.Size() / 2.0F)) texture->Prepare();
     if (bounds.width <= 0 || bounds.height <= 0 || !Overlap(bounds, _view)) return;
     const bool alwaysShows = _shapingMask || (material && material->GetBlend() == Blend::Replace);
     if (!alwaysShows && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;

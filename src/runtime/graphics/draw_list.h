@@ -78,6 +78,9 @@ public:
 
     /// Empties the list, to show `view`, turned about its centre by `degrees`, in a rectangle of `pixels`.
     void Begin(Rect view, Vec2 pixels, float degrees = 0);
+    /// Whether what is added near the view has its picture decoded beforehand, as what is about to slide in (on). A
+    /// list whose view reaches far beyond the screen's leaves that to the list that draws the screen.
+    void SetPreparing(bool preparing) { _preparing = preparing; }
     const Mesh& Geometry() const { return _mesh; }
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Two lists with the same pieces, the same batches and the same view give the same picture.
@@ -120,6 +123,7 @@ private:
     int _stencilLevel = 0;
     bool _shapingMask = false;
     bool _coversView = false;
+    bool _preparing = true;
 };
 
 }  // namespace Morwick

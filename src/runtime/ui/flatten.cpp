@@ -23,6 +23,9 @@ Rect BoundsOf(const DrawList& list) {
     return bounds;
 }
 
+/// Whether some of the pixels from `min` to `max` lie on a list of `pixels`.
+bool Shows(Vec2 min, Vec2 max, Vec2 pixels) { return max.x > 0 && max.y > 0 && min.x < pixels.x && min.y < pixels.y; }
+
 }  // namespace
 
 void FlattenWhileMoving::OnEnabled() { CanvasParts::Enter(&CanvasParts::flatten, *this); }
@@ -31,6 +34,7 @@ void FlattenWhileMoving::OnDisabled() {
     CanvasParts::Leave(&CanvasParts::flatten, *this);
     _picture.reset();
     _lastAt.reset();
+    _reach.reset();
 }
 
 void FlattenWhileMoving::Draw(DrawList& list, const std::function<void(DrawList&)>& drawTree) {
@@ -49,26 +53,31 @@ void FlattenWhileMoving::Draw(DrawList& list, const std::function<void(DrawList&
     const bool moving = _lastAt && *_lastAt != at;
     _lastAt = at;
     _still = moving ? 0 : _still + 1;
+    // What lay out of sight in the last frame that drew it is, where it has moved since, drawn as itself: that leaves
+    // it out at the cost of a walk.
+    const Vec2 pixels = view.Size() * scale;
+    if (_reach && !Shows(at + _reach->Min(), at + _reach->Max(), pixels)) return asItself();
 
     // Drawn over a view that reaches a whole list's size beyond it on each side, so that nothing of what comes into
     // view is cut off; the pixels keep their places.
-    const Vec2 pixels = view.Size() * scale;
     const Vec2 margin = glm::ceil(pixels);
     _drawn.Begin(Rect::Between(view.Min() - margin / scale, view.Max() + margin / scale), pixels + 2.0F * margin);
+    _drawn.SetPreparing(false);
     drawTree(_drawn);
-    const bool plain = !_drawn.Batches().empty() && std::ranges::all_of(_drawn.Batches(), [](const auto& batch) {
+    if (_drawn.Batches().empty()) return asItself();
+    const Rect bounds = BoundsOf(_drawn);
+    const Vec2 min = glm::floor((bounds.Min() - view.Min()) * scale),
+               max = glm::ceil((bounds.Max() - view.Min()) * scale);
+    _reach = Rect::Between(min - at, max - at);
+    // Only what shows, and isn't as large as most of the view.
+    if (!Shows(min, max, pixels) || (max.x - min.x) * (max.y - min.y) * 2 > pixels.x * pixels.y) return asItself();
+    const bool plain = std::ranges::all_of(_drawn.Batches(), [](const auto& batch) {
         return !batch.material && batch.stencil == DrawList::Stencil::Ignore &&
                (!batch.texture || batch.texture->IsReady());
     });
     if (!plain) return asItself();
     const std::uint64_t print = FingerprintFrom(_drawn, anchor, scale);
     const bool steady = print == std::exchange(_last, print);
-    const Rect bounds = BoundsOf(_drawn);
-    const Vec2 min = glm::floor((bounds.Min() - view.Min()) * scale),
-               max = glm::ceil((bounds.Max() - view.Min()) * scale);
-    // Only what shows, and isn't as large as most of the view.
-    const bool shows = max.x > 0 && max.y > 0 && min.x < pixels.x && min.y < pixels.y;
-    if (!shows || (max.x - min.x) * (max.y - min.y) * 2 > pixels.x * pixels.y) return asItself();
 
     const bool settled = !moving && _still >= StillFrames;
     const bool held = _picture && print == _held;

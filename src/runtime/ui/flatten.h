@@ -45,6 +45,8 @@ private:
     Vec2 _pictureMin{0};      ///< Where the picture lay in its list's pixels, when made.
     Vec2 _madeAt{0};          ///< Where the object lay then.
     std::optional<Vec2> _lastAt;
+    /// Where all that the object and its children drew lay, in the last frame that drew them, from the object.
+    std::optional<Rect> _reach;
     int _still = 0;
     bool _flat = false;
 };
