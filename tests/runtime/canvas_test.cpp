@@ -258,6 +258,11 @@ TEST_F(CanvasTest, ATileIsDrawnAsOnePictureThatMovesAndAtRestLooksAsItWouldWitho
     }
     settle();
     EXPECT_TRUE(flatten.IsFlat()) << "the same again";
+    RunFrames(FlattenWhileMoving::RestingFrames);
+    EXPECT_FALSE(flatten.IsFlat()) << "after a long rest";
+    At("Tile").SetLocalPosition(Vec3(-20.5F, 0, 0));
+    RunFrames(2);
+    EXPECT_TRUE(flatten.IsFlat()) << "moving after a long rest";
     At("Icon").Add<Mask>();
     settle();
     EXPECT_FALSE(flatten.IsFlat()) << "with a mask";

@@ -52,7 +52,8 @@ void FlattenWhileMoving::Draw(DrawList& list, const std::function<void(DrawList&
     const Vec2 at = (anchor - view.Min()) * scale;
     const bool moving = _lastAt && *_lastAt != at;
     _lastAt = at;
-    _still = moving ? 0 : _still + 1;
+    _still = moving ? 0 : std::min(_still + 1, RestingFrames + 1);
+    if (_still > RestingFrames) return asItself();
     // What lay out of sight in the last frame that drew it is, where it has moved since, drawn as itself: that leaves
     // it out at the cost of a walk.
     const Vec2 pixels = view.Size() * scale;

@@ -16,13 +16,17 @@ class RenderTexture;
 /// it lies, so that what is on show at rest is what drawing the object and its children gives, pixel for pixel.
 ///
 /// While what they show changes from frame to frame, as a tile that is pressed, they are drawn as themselves, and
-/// so is what draws with a material or a mask, what is on a turned view, and what can't be seen.
+/// so is what draws with a material or a mask, what is on a turned view, what can't be seen, and what has lain still
+/// for a few seconds.
 class FlattenWhileMoving final : public Component {
 public:
     /// Frames that what it shows must have stayed the same, at rest, before it is made into a picture.
     static constexpr int StillFrames = 8;
     /// Pictures made in one frame, at most, so that a list coming to rest costs no frame much.
     static constexpr int MostMadeInAFrame = 4;
+    /// Frames at rest after which it is drawn as itself again, without the picture or the comparison that keeps it,
+    /// which cost a little in every frame of a screen where nothing moves.
+    static constexpr int RestingFrames = 180;
 
     /// Adds to `list` what `drawTree` adds of the object and all below it, or the picture of that.
     void Draw(DrawList& list, const std::function<void(DrawList&)>& drawTree);
