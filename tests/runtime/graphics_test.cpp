@@ -413,6 +413,14 @@ TEST_F(GraphicsTest, ParticlesBurstAgainWhilePlayingAndStayWhereTheyWereBorn) {
     EXPECT_FALSE(stars.IsPlaying());
 }
 
+TEST_F(GraphicsTest, ParticlesOfOneTextureAreDrawnTogether) {
+    Show(R"({"name": "Confetti", "components": [{"ParticleSystem": {"sprites": ["square", "corners", "square"],
+             "bursts": [{"count": 40}], "speed": 3, "lifetime": 9, "duration": 0.1}}]})");
+    At("Confetti").Get<ParticleSystem>().Play();
+    RunFrames();
+    EXPECT_EQ(Graphics::GetStats().drawCalls, 2);
+}
+
 TEST_F(GraphicsTest, ATrailFollowsTheDistanceMovedWhileItsEmissionIsOn) {
     Show(R"({"name": "Trail", "components": [{"ParticleSystem": {"playOnEnable": true, "loop": true, "duration": 0.02,
              "rateOverDistance": 2, "lifetime": 9}}]})");
@@ -713,6 +721,43 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     At("A").SetPosition({-2, 0, 0});
     EXPECT_EQ(fade(1), 0);
     EXPECT_THAT(ShownAt({3, -4}), IsNear(ShownAt({-7, -4})));
+}
+
+TEST_F(GraphicsTest, WhatChangesALittleBeneathACurtainIsDrawnAgainInThePictureWhereItChanges) {
+    Content::Define("veil", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, White)), 1.0F));
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "Button", "position": [-5, 2], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+            {"name": "Veil", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "veil", "color": "#FFFFFF40", "sortingOrder": 3}}]},
+            {"name": "Flake", "scale": [20, 12, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF800040", "sortingOrder": 4}}]})");
+    // Each frame is also drawn in full, and compared.
+    Graphics::CheckDamage(true);
+    auto& button = At("Button");
+    auto& flake = At("Flake");
+    const std::int64_t screen = std::int64_t{Screen::Size().x} * Screen::Size().y;
+    // The button beats beneath the curtain while something moves over all of the screen.
+    const auto beat = [&](int frames, float most = 1.2F, float least = 1) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            button.SetLocalScale(Vec3(frame % 2 == 0 ? most : least, 1, 1));
+            flake.SetPosition(flake.Position() + Vec3(0.03F, 0.02F, 0));
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        const Graphics::Stats after = Graphics::GetStats();
+        return std::pair(after.framesOverUnderLayer - before.framesOverUnderLayer,
+                         after.pixelsRasterized - before.pixelsRasterized);
+    };
+    beat(6);
+    // The picture holds the curtain too, and only where the button changed is it drawn again.
+    const auto [over, drawn] = beat(6);
+    EXPECT_EQ(over, 6);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 3);
+    EXPECT_GT(drawn, 6 * screen);
+    EXPECT_LT(drawn, 6 * screen + screen / 4);
+    EXPECT_THAT(ShownAt({-5, 2}), testing::Not(IsNear(ShownAt({-7, 2}))));
+    // What changes over much of the screen beneath is drawn in full.
+    EXPECT_EQ(beat(4, 40, 30), std::pair(std::int64_t{0}, 4 * screen));
 }
 
 TEST_F(GraphicsTest, WhatAMaskShowsBeneathAChangeIsHeldInThePictureToo) {

@@ -38,6 +38,8 @@ public:
         _under = {};
         _lastCuts.clear();
         _ages.clear();
+        _quietAges.clear();
+        _lastMarks.clear();
     }
 
     void ShowIn(Platform::Window& window, bool input) {
@@ -144,6 +146,7 @@ public:
     std::int64_t framesRasterized = 0;
     std::int64_t pixelsRasterized = 0;
     std::int64_t framesOverUnderLayer = 0;
+    int batchesBeneath = 0;
 
 private:
     /// Of the window's back buffers, as many as may be in turn.
@@ -252,17 +255,37 @@ private:
     struct Cut {
         Place place;
         std::uint64_t before = 0;
+        /// The pixels of the screen, at most, in which what lies before it changed since the last frame; and whether
+        /// the batch just before it is drawn as it was.
+        std::int64_t changed = 0;
+        bool steady = true;
+    };
+    /// How a batch was drawn, and where on the screen: of the last frame, to tell which batches changed.
+    struct Mark {
+        Place place;
+        std::uint64_t look = 0;
+        Damage::Box box;
     };
 
     /// Before each batch that draws outside every mask, up to the end of the first pass with a mask: there, what
-    /// lies beneath is the same whatever the stencil holds, and the stencil is as it was before the pass.
-    std::vector<Cut> Cuts() const {
+    /// lies beneath is the same whatever the stencil holds, and the stencil is as it was before the pass. A batch is
+    /// taken to have changed where it differs from the one at its place in the last frame.
+    std::vector<Cut> Cuts() {
         std::vector<Cut> cuts;
+        std::vector<Mark> marks;
+        std::int64_t changed = 0;
+        bool steady = true;
         Fingerprinter hash;
         std::vector<std::uint64_t> shapes;
+        const auto done = [&] {
+            _lastMarks = std::move(marks);
+            return cuts;
+        };
         for (std::size_t index = 0; const auto& pass : recorder.Passes()) {
             const DrawList& list = pass.list;
-            hash.Add(pass.area, pass.clear.value_or(Color::Clear), list.View(), list.Degrees(), list.CoversView());
+            Fingerprinter start;
+            start.Add(pass.area, pass.clear.value_or(Color::Clear), list.View(), list.Degrees(), list.CoversView());
+            hash.Add(start.Value());
             // A mask's steps go with the batch after them.
             shapes.assign(list.Batches().size(), 0);
             std::uint64_t steps = 0;
@@ -281,13 +304,24 @@ private:
             }
             for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
                 const DrawList::Batch& drawn = list.Batches()[batch];
-                if (drawn.stencil == DrawList::Stencil::Ignore) cuts.push_back({{index, batch}, hash.Value()});
+                if (drawn.stencil == DrawList::Stencil::Ignore) {
+                    cuts.push_back({{index, batch}, hash.Value(), changed, steady});
+                }
                 hash.Add(drawn.Fingerprint(), shapes[batch]);
+                Fingerprinter look;
+                look.Add(start.Value(), drawn.Fingerprint(), shapes[batch]);
+                const Mark mark{{index, batch}, look.Value(), OnScreen(pass, drawn.bounds)};
+                const std::size_t at = marks.size();
+                steady =
+                    at < _lastMarks.size() && _lastMarks[at].place == mark.place && _lastMarks[at].look == mark.look;
+                if (!steady)
+                    changed += at < _lastMarks.size() ? mark.box.Union(_lastMarks[at].box).Area() : mark.box.Area();
+                marks.push_back(mark);
             }
-            if (masked || list.UsesStencil()) return cuts;
+            if (masked || list.UsesStencil()) return done();
             ++index;
         }
-        return cuts;
+        return done();
     }
 
     /// Whether all that is drawn before `end`, from `begin` on, can be drawn; and whether any of it needs the stencil.
@@ -323,10 +357,58 @@ private:
         return static_cast<std::size_t>(std::ranges::count_if(_ages, [&](int age) { return age >= frames; }));
     }
 
+    /// Of the last frame's cuts, how many up to the last one before which little has changed in each of `frames`
+    /// frames, and the batch just before which is as it was: what changes beneath it is drawn again into the picture
+    /// where it changes. At least as many as have been the same.
+    std::size_t SteadyFor(std::span<const Cut> cuts, int frames) const {
+        std::size_t count = SameFor(frames);
+        for (std::size_t index = count; index < cuts.size() && _quietAges[index] >= frames; ++index) {
+            if (cuts[index].steady) count = index + 1;
+        }
+        return count;
+    }
+
+    /// The pieces of the frame that are drawn before `place`.
+    std::span<const Damage::Piece> PiecesBefore(Place place) const {
+        const std::span<const FrameRecorder::Source> sources = recorder.Sources();
+        const auto after = std::ranges::find_if(sources, [&](const FrameRecorder::Source& source) {
+            return source.pass != FrameRecorder::Source::None &&
+                   (source.pass > place.pass ||
+                    (source.pass == place.pass && source.batch != FrameRecorder::Source::None &&
+                     source.batch >= place.batch));
+        });
+        return recorder.Pieces().first(static_cast<std::size_t>(after - sources.begin()));
+    }
+
+    /// The picture now holds what the frame draws before `cut`.
+    void Hold(const Cut& cut) {
+        const std::span<const Damage::Piece> pieces = PiecesBefore(cut.place);
+        _under.cut = cut;
+        _under.pieces.assign(pieces.begin(), pieces.end());
+        _under.pictures = recorder.Pictures();
+    }
+
+    /// Where what the picture holds changed only a little, it is drawn again there. Answers whether the picture then
+    /// holds what the frame draws before `cut`.
+    bool Refresh(const Cut& cut, Device::Undecoded undecoded) {
+        const std::vector<Damage::Box> boxes =
+            Damage::Find(_under.pieces, PiecesBefore(cut.place), WholeScreen(), recorder.ChangesSince(_under.pictures));
+        if (Damage::AreaOf(boxes) * SmallDamage > WholeScreen().Area()) return false;
+        const Readiness readiness = ReadinessBetween({}, cut.place);
+        if (!readiness.ready) return false;
+        if (!boxes.empty()) {
+            PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
+            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, boxes, std::nullopt, cut.place);
+        }
+        Hold(cut);
+        return true;
+    }
+
     /// Where much of the screen is drawn again while what lies beneath stays as it was, as under a curtain that fades
     /// or confetti that falls, or where a scene at rest has only a little moving on it, all that lies beneath is drawn
     /// once into a picture, and each frame starts from the picture. Gives where the drawing begins after it, if at all.
     std::optional<Place> UnderLayer(std::span<const Damage::Box> damage, Device::Undecoded undecoded) {
+        const std::int64_t area = Damage::AreaOf(damage), screen = WholeScreen().Area();
         const std::vector<Cut> cuts = Cuts();
         // A cut is the same as in the frame before when all before it is, so the ages fall from the first cut on.
         const std::size_t same = SameBeginning(cuts, _lastCuts);
@@ -334,20 +416,26 @@ private:
         for (std::size_t index = 0; index < same; ++index) ages[index] = _ages[index] + 1;
         _lastCuts = cuts;
         _ages = std::move(ages);
+        std::vector<int> quietAges(cuts.size(), 0);
+        for (std::size_t index = 0; index < cuts.size() && cuts[index].changed * SmallDamage <= screen; ++index) {
+            quietAges[index] = 1 + (index < _quietAges.size() ? _quietAges[index] : 0);
+        }
+        _quietAges = std::move(quietAges);
 
-        const std::int64_t area = Damage::AreaOf(damage), screen = WholeScreen().Area();
         const bool large = area * LargeDamage >= screen;
-        const auto held = std::ranges::find_if(
-            cuts, [&](const Cut& cut) { return cut.place == _under.cut.place && cut.before == _under.cut.before; });
-        const bool usable = _under.picture && _under.picture->Size() == Screen::Size() && held != cuts.end() &&
-                            _under.rows >= Screen::Size().y;
-        // Where much changes, the longest beginning that is the same as in the last two frames: one that changes
+        const bool whole =
+            _under.picture && _under.picture->Size() == Screen::Size() && _under.rows >= Screen::Size().y;
+        const auto placed = std::ranges::find_if(cuts, [&](const Cut& cut) { return cut.place == _under.cut.place; });
+        const bool usable = whole && placed != cuts.end() && placed->before == _under.cut.before;
+        // Where much changes, the longest beginning that has changed little in the last two frames: one that changes
         // every other frame would cost a picture each time. Making it draws all beneath over the whole screen, which
         // costs little more than this frame would anyway only where nearly all of the screen changes.
         std::size_t beneath = 0;
         if (large) {
-            if (usable) return Extended(cuts, static_cast<std::size_t>(held - cuts.begin()), undecoded);
-            if (area * 4 >= screen * 3) beneath = SameFor(2);
+            if (usable || (whole && placed != cuts.end() && Refresh(*placed, undecoded))) {
+                return Extended(cuts, static_cast<std::size_t>(placed - cuts.begin()), undecoded);
+            }
+            if (area * 4 >= screen * 3) beneath = SteadyFor(cuts, 2);
         } else {
             // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
             if (usable) return _under.cut.place;
@@ -371,7 +459,7 @@ private:
         PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
         DrawPasses(Rect::Between({0, 0}, size), undecoded, std::array{Damage::Box{{0, first}, {size.x, end}}},
                    std::nullopt, cut.place);
-        _under.cut = cut;
+        Hold(cut);
         _under.rows = end;
         return end == size.y ? std::optional(cut.place) : std::nullopt;
     }
@@ -380,7 +468,7 @@ private:
     /// holding too, as a curtain that has faded in beneath falling confetti, it is drawn into the picture, which then
     /// holds all up to the cut where the last change begins. Gives the picture's cut.
     Place Extended(std::span<const Cut> cuts, std::size_t held, Device::Undecoded undecoded) {
-        const std::size_t still = SameFor(2);
+        const std::size_t still = SteadyFor(cuts, 2);
         if (still <= held + 1) return _under.cut.place;
         const Cut& cut = cuts[still - 1];
         std::int64_t covered = 0;
@@ -394,7 +482,7 @@ private:
         PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
         DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, cuts[held].place,
                    cut.place, Beneath::AsItIs);
-        _under.cut = cut;
+        Hold(cut);
         return cut.place;
     }
 
@@ -458,7 +546,13 @@ private:
         }
         // The picture beneath is not a frame of its own.
         if (!to) ++framesRasterized;
-        if (!to && beneath == Beneath::Picture) ++framesOverUnderLayer;
+        if (!to && beneath == Beneath::Picture) {
+            ++framesOverUnderLayer;
+            batchesBeneath = static_cast<int>(from->batch);
+            for (std::size_t index = 0; index < from->pass; ++index) {
+                batchesBeneath += static_cast<int>(passes[index].list.Batches().size());
+            }
+        }
         pixelsRasterized += Damage::AreaOf(damage);
     }
 
@@ -509,11 +603,15 @@ private:
         Asset<RenderTexture> picture;
         Cut cut;
         int rows = 0;  ///< Of the screen, from the bottom, that it holds as yet.
+        /// What it holds: the pieces drawn before the cut, and the pictures of the textures.
+        std::vector<Damage::Piece> pieces;
+        std::vector<FrameRecorder::Shown> pictures;
     };
     UnderLayerPicture _under;
-    /// Of the last frame, and for how many frames before it each had been the same.
+    /// Of the last frame, and for how many frames before it each had been the same, or had changed little.
     std::vector<Cut> _lastCuts;
-    std::vector<int> _ages;
+    std::vector<int> _ages, _quietAges;
+    std::vector<Mark> _lastMarks;
 };
 
 }  // namespace
@@ -581,6 +679,7 @@ Stats GetStats() {
     Stats stats{.framesRasterized = presenter.framesRasterized,
                 .pixelsRasterized = presenter.pixelsRasterized,
                 .framesOverUnderLayer = presenter.framesOverUnderLayer,
+                .batchesBeneath = presenter.batchesBeneath,
                 .textureBytes = Device::TextureBytes(),
                 .programs = Device::ProgramCount()};
     for (const auto& pass : presenter.recorder.Passes()) {

@@ -47,6 +47,7 @@ struct Stats {
     std::int64_t pixelsRasterized = 0;
     /// Of those frames, the ones drawn over a picture of all that lay beneath their changes.
     std::int64_t framesOverUnderLayer = 0;
+    int batchesBeneath = 0;        ///< That the picture held, in the last frame drawn over it.
     std::size_t textureBytes = 0;  ///< On the device.
     int programs = 0;              ///< Made on the device, each at its first use.
 };

@@ -156,7 +156,7 @@ void ParticleSystem::EmitAt(Vec2 origin) {
 
 void ParticleSystem::Draw(DrawList& list) {
     const Vec2 offset = _worldSpace ? Vec2(0) : Vec2(Object().Position());
-    for (const Particle& particle : _particles) {
+    const auto draw = [&](const Particle& particle) {
         const Sprite* sprite = _override          ? _override.get()
                                : _sprites.empty() ? nullptr
                                                   : _sprites[particle.sprite].get();
@@ -172,6 +172,23 @@ void ParticleSystem::Draw(DrawList& list) {
             corner.position = offset + particle.position + across * corner.position.x + up * corner.position.y;
         }
         list.AddQuad(quad, sprite ? sprite->GetTexture() : nullptr, _material);
+    };
+    if (_override || _sprites.size() < 2) {
+        for (const Particle& particle : _particles) draw(particle);
+        return;
+    }
+    // Those of one texture together, in one batch: which of two particles lies on top matters less than drawing each
+    // apart, as where confetti of two kinds falls over the whole screen.
+    std::vector<const Texture*> textures;
+    for (const Asset<Sprite>& sprite : _sprites) {
+        const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+        if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    }
+    for (const Texture* texture : textures) {
+        for (const Particle& particle : _particles) {
+            const Asset<Sprite>& sprite = _sprites[particle.sprite];
+            if ((sprite ? sprite->GetTexture().get() : nullptr) == texture) draw(particle);
+        }
     }
 }
 
