@@ -760,6 +760,38 @@ TEST_F(GraphicsTest, WhatChangesALittleBeneathACurtainIsDrawnAgainInThePictureWh
     EXPECT_EQ(beat(4, 40, 30), std::pair(std::int64_t{0}, 4 * screen));
 }
 
+TEST_F(GraphicsTest, AChangeOverPartOfTheScreenIsDrawnOverAPictureOfWhatLiesBeneathItThere) {
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "A", "position": [-2, 0], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+            {"name": "B", "position": [-4, 1], "scale": [3, 3, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#00FF0080", "sortingOrder": 2}}]},
+            {"name": "Page", "position": [-3, 0], "scale": [4.5, 2.75, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF800080", "sortingOrder": 4}}]})");
+    // Each frame is also drawn in full, and compared.
+    Graphics::CheckDamage(true);
+    auto& page = At("Page");
+    const std::int64_t screen = std::int64_t{Screen::Size().x} * Screen::Size().y;
+    // A page turns, over more than a quarter of the screen, and then it moves further.
+    const auto turn = [&](int frames, Vec3 step) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            page.SetPosition(page.Position() + step);
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        const Graphics::Stats after = Graphics::GetStats();
+        return std::pair(after.framesOverUnderLayer - before.framesOverUnderLayer,
+                         after.pixelsRasterized - before.pixelsRasterized);
+    };
+    EXPECT_EQ(turn(3, {0.02F, 0, 0}).first, 1);
+    const auto [over, drawn] = turn(6, {0.02F, 0, 0});
+    EXPECT_EQ(over, 6);
+    EXPECT_LT(drawn, 6 * screen / 2);
+    // As the change spreads, so does the picture, by what it didn't hold yet.
+    const auto [spreading, widened] = turn(6, {0.3F, 0.1F, 0});
+    EXPECT_EQ(spreading, 6);
+    EXPECT_LT(widened, 6 * screen / 2);
+}
+
 TEST_F(GraphicsTest, WhatAMaskShowsBeneathAChangeIsHeldInThePictureToo) {
     Content::Define("veil", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({2, 2}, White)), 1.0F));
     Show(
@@ -806,15 +838,15 @@ TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWh
         }
         return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
     };
-    // Not while the scene settles for half a second, nor while the picture is made over eight frames, a band in
-    // each; then every frame from the picture.
+    // Not while the scene settles for half a second, nor while the picture is made a band in each frame from the
+    // bottom, until the bands hold what changes, in the middle of the screen; then every frame from the picture.
     EXPECT_EQ(breathe(20), 0);
-    EXPECT_EQ(breathe(30), 13);
+    EXPECT_EQ(breathe(30), 16);
     const Color32 back = ShownAt({0, -4});
     // Something beneath that moves is drawn at once; a picture is made of what has long lain still beneath it, and
-    // kept: frames 8 to 40 are drawn over it.
+    // kept: frames 5 to 40 are drawn over it.
     At("C").SetPosition({-2, -2, 0});
-    EXPECT_EQ(breathe(40), 33);
+    EXPECT_EQ(breathe(40), 36);
     EXPECT_THAT(ShownAt({-5, -2}), IsNear(back));
     EXPECT_THAT(ShownAt({-2, -2}), IsNear(Color32{255, 128, 0, 255}));
     // Not where too little of what lies beneath has lain still.

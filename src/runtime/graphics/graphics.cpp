@@ -1,6 +1,7 @@
 #include "runtime/graphics/graphics.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/log.h"
 #include "platform/window.h"
@@ -396,11 +397,43 @@ private:
         if (Damage::AreaOf(boxes) * SmallDamage > WholeScreen().Area()) return false;
         const Readiness readiness = ReadinessBetween({}, cut.place);
         if (!readiness.ready) return false;
-        if (!boxes.empty()) {
+        std::vector<Damage::Box> held;
+        for (const Damage::Box& box : boxes) {
+            if (const Damage::Box part = box.Intersection(_under.held); !part.IsEmpty()) held.push_back(part);
+        }
+        if (!held.empty()) {
             PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
-            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, boxes, std::nullopt, cut.place);
+            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, held, std::nullopt, cut.place);
         }
         Hold(cut);
+        return true;
+    }
+
+    /// Whether the picture holds all of each box.
+    bool Holds(std::span<const Damage::Box> boxes) const {
+        return std::ranges::all_of(boxes, [&](const Damage::Box& box) { return _under.held.Intersection(box) == box; });
+    }
+
+    /// Draws all before `cut` into the picture where it doesn't hold `box` yet; it then holds the rectangle around
+    /// both. Answers whether all of that can be drawn.
+    bool Widen(const Cut& cut, Damage::Box box, Device::Undecoded undecoded) {
+        const Readiness readiness = ReadinessBetween({}, cut.place);
+        if (!readiness.ready) return false;
+        const Damage::Box was = _under.held, now = was.IsEmpty() ? box : was.Union(box);
+        std::vector<Damage::Box> around{now};
+        if (!was.IsEmpty()) {
+            // Below it, above it, and on either side of it.
+            around = {{now.min, {now.max.x, was.min.y}},
+                      {{now.min.x, was.max.y}, now.max},
+                      {{now.min.x, was.min.y}, {was.min.x, was.max.y}},
+                      {{was.max.x, was.min.y}, {now.max.x, was.max.y}}};
+            std::erase_if(around, [](const Damage::Box& part) { return part.IsEmpty(); });
+        }
+        if (!around.empty()) {
+            PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
+            DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, around, std::nullopt, cut.place);
+        }
+        _under.held = now;
         return true;
     }
 
@@ -423,45 +456,46 @@ private:
         _quietAges = std::move(quietAges);
 
         const bool large = area * LargeDamage >= screen;
-        const bool whole =
-            _under.picture && _under.picture->Size() == Screen::Size() && _under.rows >= Screen::Size().y;
+        if (_under.picture && _under.picture->Size() != Screen::Size()) _under = {};
         const auto placed = std::ranges::find_if(cuts, [&](const Cut& cut) { return cut.place == _under.cut.place; });
-        const bool usable = whole && placed != cuts.end() && placed->before == _under.cut.before;
+        const bool held = !_under.held.IsEmpty() && placed != cuts.end();
+        const Damage::Box bounds = std::accumulate(damage.begin(), damage.end(), damage.front(),
+                                                   [](auto all, auto& box) { return all.Union(box); });
         // Where much changes, the longest beginning that has changed little in the last two frames: one that changes
-        // every other frame would cost a picture each time. Making it draws all beneath over the whole screen, which
-        // costs little more than this frame would anyway only where nearly all of the screen changes.
+        // every other frame would cost a picture each time. Making it draws all beneath over the rectangle around the
+        // changes, which costs little more than this frame would anyway where the changes fill most of it; the picture
+        // grows as the changes spread.
         std::size_t beneath = 0;
         if (large) {
-            if (usable || (whole && placed != cuts.end() && Refresh(*placed, undecoded))) {
+            if (held && (placed->before == _under.cut.before || Refresh(*placed, undecoded))) {
+                if (!Holds(damage) && !Widen(*placed, bounds, undecoded)) return std::nullopt;
                 return Extended(cuts, static_cast<std::size_t>(placed - cuts.begin()), undecoded);
             }
-            if (area * 4 >= screen * 3) beneath = SteadyFor(cuts, 2);
+            if (bounds.Area() <= 2 * area) beneath = SteadyFor(cuts, 2);
         } else {
             // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
-            if (usable) return _under.cut.place;
+            if (held && placed->before == _under.cut.before && Holds(damage)) return _under.cut.place;
             if (area * SmallDamage > screen) return std::nullopt;
             beneath = SameFor(SettledFrames);
         }
         if (beneath <= FewestBatchesBeneath) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
-        const Readiness readiness = ReadinessBetween({}, cut.place);
-        if (!readiness.ready) return std::nullopt;
-        if (!_under.picture || _under.picture->Size() != Screen::Size()) {
+        if (!ReadinessBetween({}, cut.place).ready) return std::nullopt;
+        if (!_under.picture) {
             _under.picture = std::make_shared<RenderTexture>(
                 Screen::Size(), TextureOptions{.filter = TextureFilter::Nearest, .opaque = true});
-            _under.rows = 0;
         }
-        // Where little changes it is made a band at a time, so that no frame costs a whole screen more.
+        // Where little changes it is made a band at a time from the bottom, so that no frame costs a whole screen more.
         const Vec2i size = Screen::Size();
-        const bool going = _under.cut.place == cut.place && _under.cut.before == cut.before;
-        const int first = large ? 0 : going ? _under.rows : 0;
-        const int end = large ? size.y : std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames);
-        PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
-        DrawPasses(Rect::Between({0, 0}, size), undecoded, std::array{Damage::Box{{0, first}, {size.x, end}}},
-                   std::nullopt, cut.place);
+        const bool going = _under.cut.place == cut.place && _under.cut.before == cut.before &&
+                           _under.held.min == Vec2i(0) && _under.held.max.x == size.x;
+        if (!going) _under.held = {};
+        const int first = going ? _under.held.max.y : 0;
+        const Damage::Box band{{0, first},
+                               {size.x, std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames)}};
+        Widen(cut, large ? bounds : band, undecoded);
         Hold(cut);
-        _under.rows = end;
-        return end == size.y ? std::optional(cut.place) : std::nullopt;
+        return Holds(damage) ? std::optional(cut.place) : std::nullopt;
     }
 
     /// Where what lies beneath the picture's cut, at `held` among `cuts`, has lain still for long enough to be worth
@@ -475,12 +509,12 @@ private:
         for (std::size_t index = held; index < still - 1; ++index) {
             const Place place = cuts[index].place;
             const FrameRecorder::Pass& pass = recorder.Passes()[place.pass];
-            covered += OnScreen(pass, pass.list.Batches()[place.batch].bounds).Area();
+            covered += OnScreen(pass, pass.list.Batches()[place.batch].bounds).Intersection(_under.held).Area();
         }
         const Readiness readiness = ReadinessBetween(cuts[held].place, cut.place);
-        if (!readiness.ready || covered * LargeDamage < WholeScreen().Area()) return _under.cut.place;
+        if (!readiness.ready || covered * LargeDamage < _under.held.Area()) return _under.cut.place;
         PerRun<Device>().SetTarget(_under.picture.get(), readiness.stencil);
-        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{WholeScreen()}, cuts[held].place,
+        DrawPasses(Rect::Between({0, 0}, Screen::Size()), undecoded, std::array{_under.held}, cuts[held].place,
                    cut.place, Beneath::AsItIs);
         Hold(cut);
         return cut.place;
@@ -602,7 +636,7 @@ private:
     struct UnderLayerPicture {
         Asset<RenderTexture> picture;
         Cut cut;
-        int rows = 0;  ///< Of the screen, from the bottom, that it holds as yet.
+        Damage::Box held;  ///< The part of the screen that it holds as yet.
         /// What it holds: the pieces drawn before the cut, and the pictures of the textures.
         std::vector<Damage::Piece> pieces;
         std::vector<FrameRecorder::Shown> pictures;
