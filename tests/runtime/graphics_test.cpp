@@ -694,11 +694,15 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     };
     // The picture is made once the same lies beneath for a third frame.
     EXPECT_EQ(fade(5), 3);
-    // What changes beneath is seen at once, and the picture is made anew once it stays the same again.
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 3);
+    // What changes beneath is seen at once, over a picture of the backdrop alone; the picture holds all beneath again
+    // once that stays the same.
     At("A").SetPosition({3, -2, 0});
-    EXPECT_EQ(fade(1), 0);
+    EXPECT_EQ(fade(1), 1);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 1);
     EXPECT_THAT(ShownAt({2.5F, -2.5F}), testing::Not(IsNear(ShownAt({-2.5F, -0.5F}))));
-    EXPECT_EQ(fade(3), 2);
+    EXPECT_EQ(fade(3), 3);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 3);
 
     // Once the veil stays as it is beneath something that moves over all of the screen, the veil is drawn into the
     // picture, once, and then only what moves is drawn over it.
@@ -719,7 +723,8 @@ TEST_F(GraphicsTest, AChangeOverMostOfTheScreenIsDrawnOverAPictureOfWhatLiesBene
     EXPECT_EQ(drift(6), 6 * screen);
     // What changes beneath is still seen at once.
     At("A").SetPosition({-2, 0, 0});
-    EXPECT_EQ(fade(1), 0);
+    EXPECT_EQ(fade(1), 1);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 1);
     EXPECT_THAT(ShownAt({3, -4}), IsNear(ShownAt({-7, -4})));
 }
 
@@ -756,8 +761,9 @@ TEST_F(GraphicsTest, WhatChangesALittleBeneathACurtainIsDrawnAgainInThePictureWh
     EXPECT_GT(drawn, 6 * screen);
     EXPECT_LT(drawn, 6 * screen + screen / 4);
     EXPECT_THAT(ShownAt({-5, 2}), testing::Not(IsNear(ShownAt({-7, 2}))));
-    // What changes over much of the screen beneath is drawn in full.
-    EXPECT_EQ(beat(4, 40, 30), std::pair(std::int64_t{0}, 4 * screen));
+    // What changes over much of the screen beneath is drawn again in each frame, over a picture of the backdrop.
+    EXPECT_EQ(beat(4, 40, 30).first, 4);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 1);
 }
 
 TEST_F(GraphicsTest, AChangeOverPartOfTheScreenIsDrawnOverAPictureOfWhatLiesBeneathItThere) {

@@ -41,6 +41,7 @@ public:
         _ages.clear();
         _quietAges.clear();
         _lastMarks.clear();
+        _changingMuch = false;
     }
 
     void ShowIn(Platform::Window& window, bool input) {
@@ -159,7 +160,8 @@ private:
     /// shown at most every other step: 30 times a second, which looks as smooth, for half the cost.
     static constexpr int RestingSteps = 60, RestingPeriod = 2;
     /// A frame that draws again at least a quarter of the screen starts from a picture of what lies beneath its
-    /// changes, when that is more than a few batches; the picture is made in a frame that changes three quarters.
+    /// changes, even where that is only a backdrop: one drawn enlarged costs more than a copy of its picture. Where
+    /// less changes, the picture must hold more than a few batches.
     static constexpr std::int64_t LargeDamage = 4;
     static constexpr std::size_t FewestBatchesBeneath = 2;
     /// Where little changes, as where only an idle animation moves, the picture is made once the same has lain
@@ -455,7 +457,7 @@ private:
         }
         _quietAges = std::move(quietAges);
 
-        const bool large = area * LargeDamage >= screen;
+        const bool large = area * LargeDamage >= screen, going = std::exchange(_changingMuch, large);
         if (_under.picture && _under.picture->Size() != Screen::Size()) _under = {};
         const auto placed = std::ranges::find_if(cuts, [&](const Cut& cut) { return cut.place == _under.cut.place; });
         const bool held = !_under.held.IsEmpty() && placed != cuts.end();
@@ -471,14 +473,16 @@ private:
                 if (!Holds(damage) && !Widen(*placed, bounds, undecoded)) return std::nullopt;
                 return Extended(cuts, static_cast<std::size_t>(placed - cuts.begin()), undecoded);
             }
-            if (bounds.Area() <= 2 * area) beneath = SteadyFor(cuts, 2);
+            // One that goes on: a picture made for a single frame costs it a copy.
+            if (going && bounds.Area() <= 2 * area) beneath = SteadyFor(cuts, 2);
         } else {
             // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
             if (held && placed->before == _under.cut.before && Holds(damage)) return _under.cut.place;
             if (area * SmallDamage > screen) return std::nullopt;
             beneath = SameFor(SettledFrames);
         }
-        if (beneath <= FewestBatchesBeneath) return std::nullopt;
+        // The last cut of `beneath` has one batch fewer before it.
+        if (beneath <= (large ? 1 : FewestBatchesBeneath)) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
         if (!ReadinessBetween({}, cut.place).ready) return std::nullopt;
         if (!_under.picture) {
@@ -487,10 +491,10 @@ private:
         }
         // Where little changes it is made a band at a time from the bottom, so that no frame costs a whole screen more.
         const Vec2i size = Screen::Size();
-        const bool going = _under.cut.place == cut.place && _under.cut.before == cut.before &&
-                           _under.held.min == Vec2i(0) && _under.held.max.x == size.x;
-        if (!going) _under.held = {};
-        const int first = going ? _under.held.max.y : 0;
+        const bool banded = _under.cut.place == cut.place && _under.cut.before == cut.before &&
+                            _under.held.min == Vec2i(0) && _under.held.max.x == size.x;
+        if (!banded) _under.held = {};
+        const int first = banded ? _under.held.max.y : 0;
         const Damage::Box band{{0, first},
                                {size.x, std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames)}};
         Widen(cut, large ? bounds : band, undecoded);
@@ -646,6 +650,7 @@ private:
     std::vector<Cut> _lastCuts;
     std::vector<int> _ages, _quietAges;
     std::vector<Mark> _lastMarks;
+    bool _changingMuch = false;  ///< The last frame drawn again at least a quarter of the screen.
 };
 
 }  // namespace
