@@ -183,6 +183,7 @@ struct Row {
     int frames = 0;
     double frame = 0;      ///< Median, in seconds, with rasterizing.
     double slowFrame = 0;  ///< The 99th percentile of the same.
+    double late = 0;       ///< The share of frames that took longer than one at 60 a second.
     double work = 0;       ///< Median, without rasterizing.
     double peak = 0;       ///< Megabytes.
     double textures = 0;   ///< Megabytes on the device, at the end.
@@ -192,14 +193,14 @@ struct Row {
     int rasterizerThreads = 0;  ///< In the process, at the end.
 
     std::string Write() const {
-        return fmt::format("{} {} {} {} {} {} {} {} {} {}", frames, frame, slowFrame, work, peak, textures, opening,
-                           cores, drawn, rasterizerThreads);
+        return fmt::format("{} {} {} {} {} {} {} {} {} {} {}", frames, frame, slowFrame, late, work, peak, textures,
+                           opening, cores, drawn, rasterizerThreads);
     }
 
     static Row Read(const std::string& text) {
         Row row;
-        std::istringstream(text) >> row.frames >> row.frame >> row.slowFrame >> row.work >> row.peak >> row.textures >>
-            row.opening >> row.cores >> row.drawn >> row.rasterizerThreads;
+        std::istringstream(text) >> row.frames >> row.frame >> row.slowFrame >> row.late >> row.work >> row.peak >>
+            row.textures >> row.opening >> row.cores >> row.drawn >> row.rasterizerThreads;
         return row;
     }
 };
@@ -209,6 +210,13 @@ double Percentile(std::vector<double> values, double percent) {
     std::ranges::sort(values);
     const auto rank = static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+/// Of the frames, the share that took longer than one at 60 a second.
+double ShareLate(const std::vector<double>& seconds) {
+    constexpr double Due = 1.0 / 60;
+    const auto late = std::ranges::count_if(seconds, [](double frame) { return frame > Due; });
+    return seconds.empty() ? 0 : static_cast<double>(late) / static_cast<double>(seconds.size());
 }
 
 /// The pixels rasterized per frame, as a share of the screen's.
@@ -241,6 +249,7 @@ public:
         return {.frames = frames,
                 .frame = Percentile(_times.withRasterizing, 50),
                 .slowFrame = Percentile(_times.withRasterizing, 99),
+                .late = ShareLate(_times.withRasterizing),
                 .work = Percentile(_times.work, 50),
                 .peak = PeakMegabytes(),
                 .textures = static_cast<double>(stats.textureBytes) / (1 << 20),
@@ -466,15 +475,16 @@ std::vector<GameEntry> OneOfEachKind(const std::vector<GameEntry>& games) {
     return kinds;
 }
 
-constexpr const char* RowFormat = "{:<38}{:>7}{:>11}{:>11}{:>8}{:>10}{:>8}{:>7}{:>7}{:>8}{:>10}{:>7}  {}\n";
+constexpr const char* RowFormat = "{:<38}{:>7}{:>11}{:>11}{:>10}{:>8}{:>10}{:>8}{:>7}{:>7}{:>8}{:>10}{:>7}  {}\n";
 
 void PrintRow(const std::string& scene, const Row& row, const Row& floor, const std::string& game = "") {
     constexpr double Milliseconds = 1000;
     fmt::print(RowFormat, scene, row.frames, fmt::format("{:.2f}", row.frame * Milliseconds),
-               fmt::format("{:.2f}", row.slowFrame * Milliseconds), fmt::format("{:.1f}", row.slowFrame / floor.frame),
-               fmt::format("{:.3f}", row.work * Milliseconds), fmt::format("{:.1f}%", row.drawn * 100),
-               fmt::format("{:.2f}", row.cores), fmt::format("{:.0f}", row.peak),
-               fmt::format("{:+.0f}", row.peak - floor.peak), fmt::format("{:.0f}", row.textures),
+               fmt::format("{:.2f}", row.slowFrame * Milliseconds), fmt::format("{:.1f}%", row.late * 100),
+               fmt::format("{:.1f}", row.slowFrame / floor.frame), fmt::format("{:.3f}", row.work * Milliseconds),
+               fmt::format("{:.1f}%", row.drawn * 100), fmt::format("{:.2f}", row.cores),
+               fmt::format("{:.0f}", row.peak), fmt::format("{:+.0f}", row.peak - floor.peak),
+               fmt::format("{:.0f}", row.textures),
                row.opening < 0 ? "" : fmt::format("{:.0f}", row.opening * Milliseconds), game);
 }
 
@@ -524,8 +534,8 @@ void RunBench(const BenchOptions& options) {
     fmt::print(
         "Times in ms, memory in MB; a frame is rasterized as the window would show it, one that is the same as "
         "the last not at all.\n");
-    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "/floor", "work p50", "drawn", "cores", "peak",
-               "+floor", "textures", "open", "game");
+    fmt::print(RowFormat, "scene", "frames", "frame p50", "frame p99", "> 16.7", "/floor", "work p50", "drawn", "cores",
+               "peak", "+floor", "textures", "open", "game");
     PrintRow("floor", floor, floor);
     const std::vector<std::pair<std::string, std::function<std::string()>>> scenes{
         {"MainMenu", [&] { return MeasureMainMenu(options); }},
