@@ -481,7 +481,7 @@ private:
             if (area * SmallDamage > screen) return std::nullopt;
             beneath = SameFor(SettledFrames);
         }
-        // The last cut of `beneath` has one batch fewer before it.
+        // The picture would hold `beneath - 1` batches.
         if (beneath <= (large ? 1 : FewestBatchesBeneath)) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
         if (!ReadinessBetween({}, cut.place).ready) return std::nullopt;
