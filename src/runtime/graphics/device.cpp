@@ -298,6 +298,7 @@ Device::~Device() {
 void Device::SetTarget(RenderTexture* target, bool withStencil, std::optional<Damage::Box> changing) {
     _stencil = 0;
     _stencilAttached = false;
+    _target = target;
     if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Its first use clears all of it.
     if (!target->_gpu) changing.reset();
@@ -445,6 +446,26 @@ void Device::Copy(const RenderTexture& source, RenderTexture& target) {
     glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target._gpu->framebuffer);
+}
+
+void Device::CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts) {
+    if (!_target) {
+        DrawList copy;
+        copy.Begin(area, area.Size());
+        copy.AddQuad(MakeQuad(area), source);
+        return Draw(copy, area, Undecoded::Wait, parts);
+    }
+    BindFramebuffer(*source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target->_gpu->framebuffer);
+    // Unscissored, a copy of whole pixels between pictures of one kind is done as it is, not drawn.
+    glDisable(GL_SCISSOR_TEST);
+    const Vec2i origin(area.Min());
+    for (const Rect& part : parts) {
+        const Vec2i min(glm::round(part.Min())), max(glm::round(part.Max()));
+        glBlitFramebuffer(min.x - origin.x, min.y - origin.y, max.x - origin.x, max.y - origin.y, min.x, min.y, max.x,
+                          max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _target->_gpu->framebuffer);
 }
 
 bool Device::CanDraw(const DrawList::Batch& batch, Undecoded undecoded) {

@@ -551,12 +551,7 @@ private:
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
         if (beneath == Beneath::Picture) {
-            // Drawn rather than copied, it joins the frame's drawing: the software rasterizer would draw a copy on its
-            // own, which costs as much again in waking its threads.
-            DrawList copy;
-            copy.Begin(screen, screen.Size());
-            copy.AddQuad(MakeQuad(screen), _under.picture);
-            device.Draw(copy, screen, Device::Undecoded::Wait, parts);
+            device.CopyInto(_under.picture, screen, parts);
         } else if (beneath == Beneath::Cleared && !recorder.CoversScreen()) {
             for (const Rect& part : parts) device.Clear(part, Color::Black);
         }
