@@ -53,5 +53,8 @@ function(pimble_tests folder)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE pimble_test_support pimble_players GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # Many run at once, so each gives the software rasterizer two threads, as a small machine has: there the picture
+  # beneath a change is copied rather than drawn, which the tests' frames drawn in full then check on any machine.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 ENVIRONMENT LP_NUM_THREADS=2)
 endfunction()

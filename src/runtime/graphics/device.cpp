@@ -4,9 +4,13 @@
 // Needs the header above.
 #include <GLES2/gl2ext.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/window.h"
@@ -80,6 +84,20 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 
 /// Pixels on each side that something opaque must hide of a part for what is beneath it to be drawn only around it.
 constexpr float MostlyHidden = 64;
+
+/// On fewer cores than this, one thread copies a picture into another more quickly than the software rasterizer draws
+/// it on all of them; on more, drawing it is as quick, and the copy would hold up the rest of the frame's drawing.
+constexpr int ManyCores = 8;
+
+/// Those that the process may run on, or as many as the software rasterizer is told to draw with, if fewer.
+int DrawingCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                           : static_cast<int>(std::thread::hardware_concurrency());
+    if (const char* threads = std::getenv("LP_NUM_THREADS")) cores = std::min(cores, std::max(1, std::atoi(threads)));
+    return std::max(1, cores);
+}
 
 void SetArea(Rect area) {
     const Vec2i origin(area.Min());
@@ -269,6 +287,7 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
     Platform::RequireGlContext();
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    _copiesPictures = DrawingCores() < ManyCores;
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
@@ -449,7 +468,7 @@ void Device::Copy(const RenderTexture& source, RenderTexture& target) {
 }
 
 void Device::CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts) {
-    if (!_target) {
+    if (!_target || !_copiesPictures) {
         DrawList copy;
         copy.Begin(area, area.Size());
         copy.AddQuad(MakeQuad(area), source);

@@ -60,8 +60,9 @@ public:
               std::size_t firstBatch = 0, std::size_t endBatch = SIZE_MAX);
     /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
     void Copy(const RenderTexture& source, RenderTexture& target);
-    /// The pixels of `source`, shown pixel for pixel in `area`, inside each part, as they are: copied into a texture,
-    /// and drawn into the window, where the software rasterizer copies no faster than it draws.
+    /// The pixels of `source`, shown pixel for pixel in `area`, inside each part, as they are: copied into a texture
+    /// where the machine has few cores, and otherwise drawn, as into the window, where the software rasterizer copies no
+    /// faster than it draws.
     void CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
@@ -85,6 +86,7 @@ private:
 
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     bool _hasBgra = false;
+    bool _copiesPictures = false;
     const RenderTexture* _target = nullptr;
     unsigned _stencil = 0;  ///< That of the target, when it has one.
     bool _stencilAttached = false;
