@@ -94,7 +94,7 @@ int DrawingCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
     int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
-                                                           : static_cast<int>(std::thread::hardware_concurrency());
+                                                            : static_cast<int>(std::thread::hardware_concurrency());
     if (const char* threads = std::getenv("LP_NUM_THREADS")) cores = std::min(cores, std::max(1, std::atoi(threads)));
     return std::max(1, cores);
 }

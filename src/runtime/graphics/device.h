@@ -61,8 +61,8 @@ public:
     /// All pixels of one texture into another of the same size, as they are: far cheaper than drawing them.
     void Copy(const RenderTexture& source, RenderTexture& target);
     /// The pixels of `source`, shown pixel for pixel in `area`, inside each part, as they are: copied into a texture
-    /// where the machine has few cores, and otherwise drawn, as into the window, where the software rasterizer copies no
-    /// faster than it draws.
+    /// where the machine has few cores, and otherwise drawn, as into the window, where the software rasterizer copies
+    /// no faster than it draws.
     void CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
