@@ -15,6 +15,14 @@
 
 namespace Morwick {
 
+namespace {
+
+/// Of each font: drawing one costs about a quarter of a millisecond, and all that most texts need are drawn within
+/// the first seconds.
+constexpr int GlyphsAheadPerFrame = 1;
+
+}  // namespace
+
 FrameLoop::FrameLoop() {
     Content::SetLoader("clip", LoadAudioClip);
     Content::SetLoader("sprite", LoadSprite);
@@ -53,6 +61,10 @@ void FrameLoop::Step(float seconds) {
     {
         const PressSquash squash;
         Graphics::RenderFrame(input || Input::IsMouseHeld() || !Input::Touches().empty());
+    }
+    // After the frame is shown, a glyph of each font ahead of the texts that will need it.
+    for (const bool bold : {false, true}) {
+        if (Font* font = Font::Standard(bold)) font->DrawAhead(GlyphsAheadPerFrame);
     }
 
     Scheduler::RunEndOfFrameWaits();

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "runtime/audio/audio_clip.h"
+#include "runtime/core/per_run.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/scene/content.h"
 #include "runtime/services/localization.h"
 #include "runtime/text/direction.h"
+#include "runtime/text/glyph_atlas.h"
 #include "runtime/ui/canvas.h"
 #include "support/scene_test.h"
 
@@ -110,6 +112,20 @@ TEST_F(LabelTest, StaysSharpWhenEnlargedAndIsOutlined) {
     label.SetOutline(0.05F, {1, 0, 0, 1});
     RunFrames();
     EXPECT_NEAR(CountPixels(row, [](Color32 pixel) { return pixel.r == 255; }), stem + 80, 4);
+}
+
+TEST_F(LabelTest, CommonGlyphsAreDrawnAheadOfTheTextsThatNeedThem) {
+    Label& label = Show(R"({"text": "a"})");
+    const Texture& atlas = *PerRun<GlyphAtlas>().GetTexture();
+    RunFrames(2 * 60);
+    const std::uint64_t revision = atlas.Revision();
+    label.SetText("Quiz: 42 Foxes, 7 Jumps!");
+    label.SetBold(true);
+    RunFrames();
+    EXPECT_EQ(atlas.Revision(), revision);
+    label.SetText("Quiz @ 42");
+    RunFrames();
+    EXPECT_NE(atlas.Revision(), revision);
 }
 
 TEST_F(LabelTest, HasTheSameSizeInTheWorldAsOnACanvas) {

@@ -16,6 +16,10 @@ namespace Morwick {
 
 namespace {
 
+/// Letters, digits and the marks that most texts hold, the most frequent first.
+constexpr std::u32string_view CommonCharacters =
+    U"etaoinsrhldcumfpgwybvkxjqzTAISOCMBPWHDRLNEFGUYVKJQZX0123456789.,'!?-:&%()";
+
 /// The font library counts in 64ths of a texel.
 constexpr int Subtexels = 64;
 
@@ -172,6 +176,16 @@ const Font::Picture& Font::PictureOf(unsigned glyph) {
     auto found = _pictures.find(glyph);
     if (found == _pictures.end()) found = _pictures.emplace(glyph, Draw(glyph)).first;
     return found->second;
+}
+
+bool Font::DrawAhead(int count) {
+    for (; count > 0 && _drawnAhead < CommonCharacters.size(); ++_drawnAhead) {
+        const unsigned glyph = FT_Get_Char_Index(_faces->outlines, CommonCharacters[_drawnAhead]);
+        if (glyph == 0 || _pictures.contains(glyph)) continue;
+        PictureOf(glyph);
+        --count;
+    }
+    return _drawnAhead < CommonCharacters.size();
 }
 
 Font::Picture Font::Draw(unsigned glyph) const {

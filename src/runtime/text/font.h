@@ -40,6 +40,9 @@ public:
     std::vector<Shaped> Shape(std::u32string_view text) const;
     /// Draws the glyph into the atlas on first use.
     const Picture& PictureOf(unsigned glyph);
+    /// Draws up to `count` more of the glyphs that most texts need into the atlas ahead of their first use, which would
+    /// otherwise cost the frame that first shows them. Answers whether any are left.
+    bool DrawAhead(int count);
 
 private:
     struct Faces;
@@ -48,6 +51,7 @@ private:
 
     std::unique_ptr<Faces> _faces;
     std::unordered_map<unsigned, Picture> _pictures;
+    std::size_t _drawnAhead = 0;
 };
 
 /// The loader of the content kind "font".
