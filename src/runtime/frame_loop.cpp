@@ -62,14 +62,26 @@ void FrameLoop::Step(float seconds) {
         const PressSquash squash;
         Graphics::RenderFrame(input || Input::IsMouseHeld() || !Input::Touches().empty());
     }
-    // After the frame is shown, a glyph of each font ahead of the texts that will need it.
-    for (const bool bold : {false, true}) {
-        if (Font* font = Font::Standard(bold)) font->DrawAhead(GlyphsAheadPerFrame);
-    }
+    DrawGlyphsAhead();
 
     Scheduler::RunEndOfFrameWaits();
     world.FreeDestroyed();
     world.RunSceneReplacements();
+}
+
+void FrameLoop::DrawGlyphsAhead() {
+    if (!_drawingGlyphsAhead) return;
+    // After the frame is shown, a glyph of each font ahead of the texts that will need it.
+    try {
+        bool left = false;
+        for (const bool bold : {false, true}) {
+            if (Font* font = Font::Standard(bold)) left |= font->DrawAhead(GlyphsAheadPerFrame);
+        }
+        _drawingGlyphsAhead = left;
+    } catch (const ContentError&) {
+        LogCurrentException("drawing glyphs ahead");
+        _drawingGlyphsAhead = false;
+    }
 }
 
 }  // namespace Morwick

@@ -14,6 +14,11 @@ public:
 
     /// Runs one frame, all its phases in order.
     void Step(float seconds = Time::FrameSeconds);
+
+private:
+    void DrawGlyphsAhead();
+
+    bool _drawingGlyphsAhead = true;
 };
 
 }  // namespace Morwick

@@ -16,6 +16,7 @@ namespace Morwick {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
 class LabelTest : public SceneTest {
@@ -126,6 +127,18 @@ TEST_F(LabelTest, CommonGlyphsAreDrawnAheadOfTheTextsThatNeedThem) {
     label.SetText("Quiz @ 42");
     RunFrames();
     EXPECT_NE(atlas.Revision(), revision);
+}
+
+class DamagedFontTest : public SceneTest {};
+
+TEST_F(DamagedFontTest, IsLoggedOnceAndTheFramesGoOn) {
+    const Platform::TemporaryFolder folder;
+    Platform::WriteFile(folder.Path() + "/manifest.json",
+                        R"({"assets": {"fonts/regular": {"kind": "font", "labels": [], "file": "regular.ttf"}}})");
+    Platform::WriteFile(folder.Path() + "/regular.ttf", "not a font");
+    Content::Open(folder.Path());
+    RunFrames(3);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("regular.ttf")));
 }
 
 TEST_F(LabelTest, HasTheSameSizeInTheWorldAsOnACanvas) {
