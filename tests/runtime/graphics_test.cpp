@@ -862,6 +862,68 @@ TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWh
     EXPECT_THAT(ShownAt({-8.5F, 1.5F}), testing::Not(IsNear(back)));
 }
 
+TEST_F(GraphicsTest, AStillScreenIsReadyForAChangeOverMostOfItFromItsFirstFrame) {
+    const auto wall =
+        std::make_shared<Texture>(Pixels({2, 2}, Color32{51, 102, 204, 255}), TextureOptions{.opaque = true});
+    Content::Define("wall", std::make_shared<Sprite>(wall, 1.0F));
+    // A backdrop that hides all, a frame and a title that can be seen through, a page over most of the screen, and
+    // what lies on the page.
+    Show(
+        R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "wall"}}]},
+            {"name": "Frame", "scale": [7.5, 4, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FFFFFF30", "sortingOrder": 1}}]},
+            {"name": "Title", "position": [0, 4.2], "scale": [3, 0.5, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 2}}]},
+            {"name": "Page", "scale": [7, 3.5, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FFF0D0F0", "sortingOrder": 3}}]},
+            {"name": "Text", "position": [-3, 0], "scale": [2.5, 2, 1], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 4}}]})");
+    // Each frame is also drawn in full, and compared.
+    Graphics::CheckDamage(true);
+    using Drawn = std::pair<std::int64_t, std::int64_t>;
+    const auto frames = [this](int count) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        const Graphics::Stats after = Graphics::GetStats();
+        return Drawn(after.framesOverUnderLayer - before.framesOverUnderLayer,
+                     after.pixelsRasterized - before.pixelsRasterized);
+    };
+    const std::int64_t screen = std::int64_t{Screen::Size().x} * Screen::Size().y;
+    // The text settles, then half a second at rest, then the picture of the backdrop is made a band a step, and nothing
+    // else is drawn.
+    for (const float x : {-2.8F, -2.9F, -3.0F}) {
+        At("Text").SetPosition({x, 0, 0});
+        frames(1);
+    }
+    EXPECT_EQ(frames(29), Drawn(0, 0));
+    const auto [making, made] = frames(12);
+    EXPECT_EQ(making, 0);
+    EXPECT_GE(made, screen);
+    EXPECT_LT(made, screen + screen / 4);
+    EXPECT_EQ(frames(30), Drawn(0, 0));
+
+    // The page changes over most of the screen, and its first frame is drawn over the picture, which holds the backdrop
+    // alone: the frame and the title above it are drawn again with the page, not drawn into the picture as well.
+    At("Page").Get<SpriteRenderer>().SetColor(Color(0.8F, 1, 0.8F, 0.9F));
+    At("Text").SetPosition({3, -1, 0});
+    EXPECT_EQ(frames(1).first, 1);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 1);
+    EXPECT_THAT(ShownAt({3, -1}), testing::Not(IsNear(ShownAt({-3, 0}))));
+
+    // Where the backdrop changes, the frame is drawn in full, and the picture is made again once all rests.
+    wall->SetBlock({0, 0}, Pixels({2, 2}, Color32{200, 60, 60, 255}));
+    EXPECT_EQ(frames(1).first, 0);
+    EXPECT_THAT(ShownAt({-8, -4.5F}), IsNear(Color32{200, 60, 60, 255}));
+    frames(45);
+    At("Page").Get<SpriteRenderer>().SetColor(Color(1, 1, 0.8F, 0.9F));
+    EXPECT_EQ(frames(1).first, 1);
+
+    // Nothing hides much of a screen of things that are seen through: no picture is made.
+    At("Back").SetActive(false);
+    frames(45);
+    At("Page").Get<SpriteRenderer>().SetColor(Color(0.8F, 0.8F, 1, 0.9F));
+    EXPECT_EQ(frames(1).first, 0);
+}
+
 TEST_F(GraphicsTest, AFrameInWhichAllMovedLessThanPartOfAPixelIsToldFromOneThatChanged) {
     // A picture with clear space around it, so that its pieces are cut down to what shows.
     Pixels picture({64, 64});

@@ -42,6 +42,14 @@ public:
         _quietAges.clear();
         _lastMarks.clear();
         _changingMuch = false;
+        _stillSteps = 0;
+        _preparedAtRest.reset();
+    }
+
+    /// Counts the steps for which the recorded frame has stayed the same.
+    void NoteStep() {
+        const std::uint64_t fingerprint = recorder.Fingerprint();
+        _stillSteps = std::exchange(_stillFingerprint, fingerprint) == fingerprint ? _stillSteps + 1 : 0;
     }
 
     void ShowIn(Platform::Window& window, bool input) {
@@ -54,12 +62,17 @@ public:
             _onShow.reset();
         }
         const std::uint64_t fingerprint = recorder.Fingerprint();
-        if (fingerprint == _inWindow) return;
+        const Rect area = ToRect(window.Viewport());
+        // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
+        const bool kept = area.Size() == Vec2(Screen::Size());
+        if (fingerprint == _inWindow) {
+            if (kept && !recorder.UsesStencil()) PrepareAtRest(Device::Undecoded::Skip);
+            return;
+        }
         const bool complete = PrepareTextures();
         _framesWaited = complete ? 0 : _framesWaited + 1;
         if (!complete && _framesWaited <= LongestWaitForTextures) return;
 
-        const Rect area = ToRect(window.Viewport());
         // Left out, the frame shown stays on show a little longer; the next frame is compared with it still.
         const float most = SlightestMove * Screen::Size().x / area.width;
         if (complete && _onShow && recorder.ChangesSince(_onShow->pictures).empty() &&
@@ -67,8 +80,6 @@ public:
             _inWindow = fingerprint;
             return;
         }
-        // Only a window that shows the logical screen pixel for pixel keeps its picture between frames.
-        const bool kept = area.Size() == Vec2(Screen::Size());
         const auto age = static_cast<std::size_t>(kept ? window.BackBufferAge() : 0);
         // Known before drawing: a picture that is decoded meanwhile may have been left out.
         Held drawn = AsDrawn(Device::Undecoded::Skip);
@@ -128,7 +139,7 @@ public:
 
     void DrawAsShown() {
         const std::uint64_t fingerprint = recorder.Fingerprint();
-        if (fingerprint == _offScreen) return;
+        if (fingerprint == _offScreen) return PrepareAtRest(Device::Undecoded::Skip);
         const bool complete = PrepareTextures();
         UpdatePicture(Device::Undecoded::Skip);
         _offScreen = complete ? std::optional(fingerprint) : std::nullopt;
@@ -136,7 +147,11 @@ public:
 
     const RenderTexture& Picture() {
         const std::uint64_t fingerprint = recorder.Fingerprint();
-        if (fingerprint != _offScreen) UpdatePicture(Device::Undecoded::Wait);
+        if (fingerprint != _offScreen) {
+            UpdatePicture(Device::Undecoded::Wait);
+        } else {
+            PrepareAtRest(Device::Undecoded::Wait);
+        }
         _offScreen = fingerprint;
         return *_picture;
     }
@@ -166,7 +181,8 @@ private:
     static constexpr std::size_t FewestBatchesBeneath = 2;
     /// Where little changes, as where only an idle animation moves, the picture is made once the same has lain
     /// beneath for half a second, a band in each of a few frames that draw at most an eighth of the screen of their
-    /// own, so that a scene at rest draws no more than what moves on it and no frame costs much more.
+    /// own, so that a scene at rest draws no more than what moves on it and no frame costs much more. Where nothing
+    /// moves for as long, it is made of all beneath the last thing that hides much of the screen.
     static constexpr int SettledFrames = 30;
     static constexpr int MakingFrames = 8;
     static constexpr std::int64_t SmallDamage = 8;
@@ -471,6 +487,9 @@ private:
         if (large) {
             if (held && (placed->before == _under.cut.before || Refresh(*placed, undecoded))) {
                 if (!Holds(damage) && !Widen(*placed, bounds, undecoded)) return std::nullopt;
+                // A change of a single frame, as a page that is shown at once, gains nothing from a picture that holds
+                // more, and would pay for it.
+                if (!going) return _under.cut.place;
                 return Extended(cuts, static_cast<std::size_t>(placed - cuts.begin()), undecoded);
             }
             // One that goes on: a picture made for a single frame costs it a copy.
@@ -485,21 +504,65 @@ private:
         if (beneath <= (large ? 1 : FewestBatchesBeneath)) return std::nullopt;
         const Cut& cut = cuts[beneath - 1];
         if (!ReadinessBetween({}, cut.place).ready) return std::nullopt;
+        if (large) {
+            StartPicture(cut);
+            Widen(cut, bounds, undecoded);
+            Hold(cut);
+        } else {
+            AddBand(cut, undecoded);
+        }
+        return Holds(damage) ? std::optional(cut.place) : std::nullopt;
+    }
+
+    /// Makes the picture ready to hold what the frame draws before `cut`. Answers whether it holds bands of that
+    /// already, from the bottom of the screen up.
+    bool StartPicture(const Cut& cut) {
         if (!_under.picture) {
             _under.picture = std::make_shared<RenderTexture>(
                 Screen::Size(), TextureOptions{.filter = TextureFilter::Nearest, .opaque = true});
         }
-        // Where little changes it is made a band at a time from the bottom, so that no frame costs a whole screen more.
-        const Vec2i size = Screen::Size();
         const bool banded = _under.cut.place == cut.place && _under.cut.before == cut.before &&
-                            _under.held.min == Vec2i(0) && _under.held.max.x == size.x;
+                            _under.held.min == Vec2i(0) && _under.held.max.x == Screen::Size().x;
         if (!banded) _under.held = {};
-        const int first = banded ? _under.held.max.y : 0;
+        return banded;
+    }
+
+    /// Where little changes the picture is made a band at a time from the bottom, so that no frame costs a whole
+    /// screen more.
+    void AddBand(const Cut& cut, Device::Undecoded undecoded) {
+        const Vec2i size = Screen::Size();
+        const int first = StartPicture(cut) ? _under.held.max.y : 0;
         const Damage::Box band{{0, first},
                                {size.x, std::min(size.y, first + (size.y + MakingFrames - 1) / MakingFrames)}};
-        Widen(cut, large ? bounds : band, undecoded);
+        Widen(cut, band, undecoded);
         Hold(cut);
-        return Holds(damage) ? std::optional(cut.place) : std::nullopt;
+    }
+
+    /// Where nothing has moved for half a second, all that lies beneath the last thing that hides a quarter of the
+    /// screen or more, as a backdrop or a page, is drawn into the picture, a band in each step, unless it holds all of
+    /// the screen beneath some place in this frame already. What then changes over much of the screen above that, as a
+    /// page of other texts and pictures, is drawn over a copy of it from its first frame, rather than over all that
+    /// lies beneath drawn again.
+    void PrepareAtRest(Device::Undecoded undecoded) {
+        if (_stillSteps < SettledFrames || _preparedAtRest == _stillFingerprint) return;
+        if (_under.picture && _under.picture->Size() != Screen::Size()) _under = {};
+        const std::vector<Cut> cuts = Cuts();
+        const auto placed = std::ranges::find_if(cuts, [&](const Cut& cut) { return cut.place == _under.cut.place; });
+        if (placed != cuts.end() && placed->before == _under.cut.before && _under.held == WholeScreen()) {
+            _preparedAtRest = _stillFingerprint;
+            return;
+        }
+        const std::int64_t screen = WholeScreen().Area();
+        for (std::size_t index = cuts.size(); index-- > 1;) {
+            // Each cut is just before a batch.
+            const Place place = cuts[index - 1].place;
+            const FrameRecorder::Pass& pass = recorder.Passes()[place.pass];
+            if (OnScreen(pass, pass.list.Batches()[place.batch].hides).Area() * LargeDamage < screen) continue;
+            if (!ReadinessBetween({}, cuts[index].place).ready) return;
+            AddBand(cuts[index], undecoded);
+            return;
+        }
+        _preparedAtRest = _stillFingerprint;
     }
 
     /// Where what lies beneath the picture's cut, at `held` among `cuts`, has lain still for long enough to be worth
@@ -646,6 +709,11 @@ private:
     std::vector<int> _ages, _quietAges;
     std::vector<Mark> _lastMarks;
     bool _changingMuch = false;  ///< The last frame drawn again at least a quarter of the screen.
+    /// The frame recorded, and for how many steps before it the frame recorded was the same.
+    std::uint64_t _stillFingerprint = 0;
+    int _stillSteps = 0;
+    /// The frame at rest for which the picture holds what it should, or is of no use.
+    std::optional<std::uint64_t> _preparedAtRest;
 };
 
 }  // namespace
@@ -656,6 +724,7 @@ void RenderFrame(bool input) {
     RunGuarded("rendering", [input] {
         auto& presenter = PerRun<Presenter>();
         presenter.recorder.Record();
+        presenter.NoteStep();
         if (Platform::Window* window = Platform::Window::Current()) presenter.ShowIn(*window, input);
         PerRun<TextureBudget>().Enforce();
     });
