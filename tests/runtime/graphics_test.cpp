@@ -1027,5 +1027,65 @@ TEST_F(GraphicsTest, APictureIsDrawnOnlyWhereItIsNotClearAndLooksTheSame) {
     }
 }
 
+TEST_F(GraphicsTest, APlainMiddleOfAPictureIsFilledAsItsColourAndLooksTheSame) {
+    // A panel: a border, and a plain inside with rounded corners.
+    constexpr Color32 Border{230, 120, 40, 255}, Inside{250, 240, 220, 255}, Plain{255, 255, 255, 255};
+    Pixels panel({64, 64}, Border);
+    for (int y = 10; y < 54; ++y) {
+        for (int x = 10; x < 54; ++x) {
+            const int dx = std::max({0, 18 - x, x - 45}), dy = std::max({0, 18 - y, y - 45});
+            if (dx * dx + dy * dy <= 64) panel.At(x, y) = Inside;
+        }
+    }
+    const std::string path = WriteFile("panel.png", panel.EncodePng());
+    struct Case {
+        const char* what;
+        Rect uv;
+        Color32 color;
+        float size;
+        bool plain;  ///< Filled as a colour, when the picture comes from a file.
+    };
+    const std::vector<Case> cases = {
+        {"the middle, enlarged", {0.3F, 0.3F, 0.4F, 0.4F}, Plain, 6, true},
+        {"the middle, tinted", {0.3F, 0.3F, 0.4F, 0.4F}, {200, 255, 128, 255}, 6, true},
+        {"the middle, faded", {0.3F, 0.3F, 0.4F, 0.4F}, {255, 255, 255, 200}, 6, false},
+        {"reaching the rounded corners", {0.17F, 0.3F, 0.5F, 0.4F}, Plain, 6, false},
+        {"the whole panel", {0, 0, 1, 1}, Plain, 6, false},
+    };
+    for (const TextureOptions options : {TextureOptions{}, TextureOptions{.mipmaps = true}}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{}, mipmaps {}", test.what, options.mipmaps));
+            const auto shown = [&](const Asset<Texture>& texture) {
+                Show(
+                    R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
+                AddSketch([&](DrawList& list) {
+                    list.AddQuad(MakeQuad({-test.size / 2, -test.size / 2, test.size, test.size}, test.uv, test.color),
+                                 texture);
+                }).SetSortingOrder(1);
+                RunFrames();
+                Graphics::ReadScreen();
+                RunFrames();
+                FrameRecorder recorder;
+                recorder.Record();
+                const bool filled = std::ranges::any_of(recorder.Passes(), [](const FrameRecorder::Pass& pass) {
+                    return std::ranges::any_of(pass.list.Batches(), [](const DrawList::Batch& batch) {
+                        return !batch.texture && batch.opaque && batch.hides.width > 0;
+                    });
+                });
+                return std::pair(filled, Graphics::ReadScreen());
+            };
+            const auto file = std::make_shared<Texture>(path, Vec2i(64), options);
+            const auto [filled, fromFile] = shown(file);
+            EXPECT_EQ(filled, test.plain);
+            const auto [drawn, fromPixels] = shown(std::make_shared<Texture>(panel, options));
+            EXPECT_FALSE(drawn);
+            for (int y = 0; y < fromFile.Size().y; ++y) {
+                for (int x = 0; x < fromFile.Size().x; ++x)
+                    ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Morwick

@@ -578,6 +578,7 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
             Texture::Decoding& decoded = texture._decoding->Get();
             Allocate(texture, decoded.levels);
             texture._visibleUv = decoded.visibleUv;
+            texture._plainMiddle = decoded.plainMiddle;
         } catch (const FormatError& error) {
             Log::Error("A picture can't be shown: {}", error.what());
             texture._unreadable = true;

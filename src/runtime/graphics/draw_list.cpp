@@ -81,6 +81,35 @@ float PowerOfTwoAtLeast(float x) {
     return std::exp2(std::ceil(std::log2(x)));
 }
 
+/// The colour of all the texels that a quad of a picture can show, drawn opaque, where they lie in its plain middle
+/// with a margin for filtering and for the smaller pictures of it: the software rasterizer fills a plain colour several
+/// times as quickly as it samples a picture, and needn't blend it. As a picture's texels, each corner's colour
+/// multiplies it.
+std::optional<Color32> PlainColorShown(std::span<const Vertex> quad, const Texture& texture, float pixelsPerUnit) {
+    const std::optional<Texture::Plain>& plain = texture.PlainMiddle();
+    if (!plain || std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) {
+        return std::nullopt;
+    }
+    Vec2 low = quad[0].uv, high = low;
+    for (const Vertex& corner : quad) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    float perPixel = 0;
+    for (std::size_t edge = 0; edge < 2; ++edge) {
+        const float pixels = glm::length(quad[edge + 1].position - quad[edge].position) * pixelsPerUnit;
+        const float texels = glm::length((quad[edge + 1].uv - quad[edge].uv) * Vec2(texture.Size()));
+        if (!(pixels > 0)) return std::nullopt;
+        perPixel = std::max(perPixel, texels / pixels);
+    }
+    // Blending two of the smaller pictures, each texel of which covers several.
+    const float reach = texture.Options().mipmaps ? 2 + 4 * PowerOfTwoAtLeast(std::max(1.0F, perPixel)) : 2;
+    const Vec2 margin = Vec2(reach) / Vec2(texture.Size());
+    const Rect inside = plain->uv;
+    if (!(low.x - margin.x >= inside.x && low.y - margin.y >= inside.y && high.x + margin.x <= inside.Max().x &&
+          high.y + margin.y <= inside.Max().y)) {
+        return std::nullopt;
+    }
+    return plain->color;
+}
+
 /// Where a quad of a picture shows only the part of it that isn't clear, as it would be blended, and leaves the rest as
 /// it was, cuts the quad down to that part, with a margin for filtering: drawing the rest would cost time for nothing.
 /// False when nothing of it shows.
@@ -191,6 +220,20 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, const Mat4& toWorld, C
 
 void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture,
                           const Asset<Material>& material) {
+    if (texture && !material && !_shapingMask && corners.size() == 4) {
+        if (const std::optional<Color32> plain = PlainColorShown(corners, *texture, ScreenPixelsPerUnit())) {
+            Quad filled;
+            std::ranges::copy(corners, filled.begin());
+            const auto times = [](std::uint8_t a, std::uint8_t b) {
+                return static_cast<std::uint8_t>((unsigned{a} * b + 127) / 255);
+            };
+            for (Vertex& corner : filled) {
+                corner.color = {times(corner.color.r, plain->r), times(corner.color.g, plain->g),
+                                times(corner.color.b, plain->b), 255};
+            }
+            return AddPolygon(filled, nullptr, nullptr);
+        }
+    }
     if (_degrees != 0) {
         _upright.assign(corners.begin(), corners.end());
         for (Vertex& corner : _upright) corner.position = Upright(corner.position);

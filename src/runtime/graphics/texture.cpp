@@ -17,6 +17,44 @@ std::uint64_t NextRevision() { return ++PerRun<Revisions>().last; }
 
 std::size_t BytesOf(const Texture& texture) { return sizeof(Color32) * texture.Width() * texture.Height(); }
 
+/// Texels on each side, at least, of a plain middle worth knowing.
+constexpr int SmallestPlain = 16;
+
+/// The runs of the middle pixel's colour through the middle, across and up, taken as a rectangle and shrunk evenly on
+/// every side until nothing else lies in it: of a rounded panel, the inside less its rounded corners.
+std::optional<Texture::Plain> FindPlainMiddle(const Pixels& pixels) {
+    const Vec2i size = pixels.Size(), middle = size / 2;
+    if (size.x < SmallestPlain || size.y < SmallestPlain) return std::nullopt;
+    const Color32 color = pixels.At(middle.x, middle.y);
+    if (color.a != 255) return std::nullopt;
+    Vec2i low = middle, high = middle + 1;
+    while (low.x > 0 && pixels.At(low.x - 1, middle.y) == color) --low.x;
+    while (high.x < size.x && pixels.At(high.x, middle.y) == color) ++high.x;
+    while (low.y > 0 && pixels.At(middle.x, low.y - 1) == color) --low.y;
+    while (high.y < size.y && pixels.At(middle.x, high.y) == color) ++high.y;
+    const auto plain = [&](int inset) {
+        for (int y = low.y + inset; y < high.y - inset; ++y) {
+            for (int x = low.x + inset; x < high.x - inset; ++x) {
+                if (pixels.At(x, y) != color) return false;
+            }
+        }
+        return true;
+    };
+    // Shrunk so far that it is no wider than a run, it is plain; the least inset that leaves it so.
+    int least = 0, most = std::min(high.x - low.x, high.y - low.y) / 2;
+    while (least < most) {
+        const int inset = (least + most) / 2;
+        if (plain(inset)) {
+            most = inset;
+        } else {
+            least = inset + 1;
+        }
+    }
+    low += least, high -= least;
+    if (high.x - low.x < SmallestPlain || high.y - low.y < SmallestPlain) return std::nullopt;
+    return Texture::Plain{Rect::Between(Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)), color};
+}
+
 }  // namespace
 
 Texture::Texture(Vec2i size, TextureOptions options)
@@ -41,6 +79,7 @@ void Texture::SetPixels(Pixels pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
     _visibleUv = {0, 0, 1, 1};
+    _plainMiddle.reset();
     _changedRows = {0, _size.y};
     Touch();
 }
@@ -80,8 +119,10 @@ void Texture::Prepare() {
     _decoding.emplace([path = _path, size = _size, options = _options] {
         Pixels pixels = Pixels::FromFile(path);
         if (pixels.Size() != size) throw FormatError(path + ": The picture's size is not the expected one");
+        std::optional<Plain> plainMiddle = options.alphaOnly ? std::nullopt : FindPlainMiddle(pixels);
         Decoding decoding{Device::PackLevels(std::move(pixels), options)};
         decoding.visibleUv = Device::VisibleUv(decoding.levels.front(), size, options.alphaOnly);
+        decoding.plainMiddle = plainMiddle;
         return decoding;
     });
     PerRun<TextureBudget>().Track(*this);

@@ -54,6 +54,14 @@ public:
     /// The part of the picture, in texture coordinates, outside which every pixel is clear. Known of a picture from a
     /// file once it has been decoded; until then, and for any other, all of it.
     Rect VisibleUv() const { return _visibleUv; }
+    /// A rectangle around the middle of the picture, in texture coordinates, in which every pixel is of one opaque
+    /// colour, as the inside of a panel. Known of a picture from a file once it has been decoded; none until then, of
+    /// any other, and where the middle is not plain.
+    struct Plain {
+        Rect uv;
+        Color32 color;
+    };
+    const std::optional<Plain>& PlainMiddle() const { return _plainMiddle; }
 
     void Prepare() override;
     bool IsReady() const override;
@@ -91,12 +99,14 @@ private:
     struct Decoding {
         std::vector<std::vector<std::uint8_t>> levels;  ///< In the device's format.
         Rect visibleUv;
+        std::optional<Plain> plainMiddle;
     };
 
     std::optional<Decoded<Decoding>> _decoding;
     std::int64_t _lastUse = 0;  ///< A frame number.
     bool _unreadable = false;
     Rect _visibleUv{0, 0, 1, 1};
+    std::optional<Plain> _plainMiddle;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 
