@@ -1,6 +1,8 @@
 #include "runtime/graphics/texture.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "runtime/core/per_run.h"
 #include "runtime/core/time.h"
@@ -17,40 +19,47 @@ std::uint64_t NextRevision() { return ++PerRun<Revisions>().last; }
 
 std::size_t BytesOf(const Texture& texture) { return sizeof(Color32) * texture.Width() * texture.Height(); }
 
-/// Texels on each side, at least, of a plain middle worth knowing.
+/// Texels on each side, at least, of a plain middle worth knowing; and the most texels of a picture in which to look
+/// for one: a panel, a card or a button is smaller, and reading all of a backdrop would slow its decoding.
 constexpr int SmallestPlain = 16;
+constexpr int MostTexelsForPlain = 1024 * 1024;
 
 /// The runs of the middle pixel's colour through the middle, across and up, taken as a rectangle and shrunk evenly on
-/// every side until nothing else lies in it: of a rounded panel, the inside less its rounded corners.
+/// every side until nothing else lies in it: of a rounded panel, the inside less its rounded corners. Each pixel of
+/// the rectangle is read once.
 std::optional<Texture::Plain> FindPlainMiddle(const Pixels& pixels) {
     const Vec2i size = pixels.Size(), middle = size / 2;
-    if (size.x < SmallestPlain || size.y < SmallestPlain) return std::nullopt;
-    const Color32 color = pixels.At(middle.x, middle.y);
+    if (size.x < SmallestPlain || size.y < SmallestPlain || size.x * size.y > MostTexelsForPlain) return std::nullopt;
+    const std::span<const Color32> all = pixels.All();
+    const auto row = [&](int y) { return all.subspan(static_cast<std::size_t>(y) * size.x, size.x); };
+    const Color32 color = row(middle.y)[middle.x];
     if (color.a != 255) return std::nullopt;
     Vec2i low = middle, high = middle + 1;
-    while (low.x > 0 && pixels.At(low.x - 1, middle.y) == color) --low.x;
-    while (high.x < size.x && pixels.At(high.x, middle.y) == color) ++high.x;
-    while (low.y > 0 && pixels.At(middle.x, low.y - 1) == color) --low.y;
-    while (high.y < size.y && pixels.At(middle.x, high.y) == color) ++high.y;
+    const std::span<const Color32> across = row(middle.y);
+    while (low.x > 0 && across[low.x - 1] == color) --low.x;
+    while (high.x < size.x && across[high.x] == color) ++high.x;
+    while (low.y > 0 && row(low.y - 1)[middle.x] == color) --low.y;
+    while (high.y < size.y && row(high.y)[middle.x] == color) ++high.y;
+    // Of each row, the run of the colour through the middle, within the rectangle.
+    std::vector<Vec2i> runs;
+    for (int y = low.y; y < high.y; ++y) {
+        const std::span<const Color32> pixel = row(y);
+        int from = middle.x, to = middle.x + 1;
+        while (from > low.x && pixel[from - 1] == color) --from;
+        while (to < high.x && pixel[to] == color) ++to;
+        runs.emplace_back(from, to);
+    }
     const auto plain = [&](int inset) {
         for (int y = low.y + inset; y < high.y - inset; ++y) {
-            for (int x = low.x + inset; x < high.x - inset; ++x) {
-                if (pixels.At(x, y) != color) return false;
-            }
+            const Vec2i run = runs[static_cast<std::size_t>(y - low.y)];
+            if (run.x > low.x + inset || run.y < high.x - inset) return false;
         }
         return true;
     };
-    // Shrunk so far that it is no wider than a run, it is plain; the least inset that leaves it so.
-    int least = 0, most = std::min(high.x - low.x, high.y - low.y) / 2;
-    while (least < most) {
-        const int inset = (least + most) / 2;
-        if (plain(inset)) {
-            most = inset;
-        } else {
-            least = inset + 1;
-        }
-    }
-    low += least, high -= least;
+    const int most = std::min(high.x - low.x, high.y - low.y) / 2;
+    int inset = 0;
+    while (inset < most && !plain(inset)) ++inset;
+    low += inset, high -= inset;
     if (high.x - low.x < SmallestPlain || high.y - low.y < SmallestPlain) return std::nullopt;
     return Texture::Plain{Rect::Between(Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)), color};
 }
