@@ -1,5 +1,6 @@
 #include "runtime/graphics/graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -137,15 +138,22 @@ TEST(DeviceTest, PacksPremultipliedAndHalvesDownToOnePixel) {
     for (int alpha = 0; alpha < 256; ++alpha) {
         for (int channel = 0; channel < 256; ++channel) {
             const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
-            all.push_back({byte(channel), byte(255 - channel), byte(channel), byte(alpha)});
+            all.push_back({byte(channel), byte(255 - channel), byte(channel ^ 0x5A), byte(alpha)});
         }
     }
-    const std::vector<std::uint8_t> packed = Device::Pack(all, false);
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        const Color32 pixel = all[index];
-        ASSERT_EQ(packed[4 * index], (pixel.b * pixel.a + 127) / 255) << index;
-        ASSERT_EQ(packed[4 * index + 1], (pixel.g * pixel.a + 127) / 255) << index;
-        ASSERT_EQ(packed[4 * index + 3], pixel.a) << index;
+    // Shifted by a few pixels, runs of opaque pixels meet others, and the last pixels make no whole run.
+    for (const std::size_t shift : {0, 3}) {
+        std::ranges::rotate(all, all.begin() + static_cast<std::ptrdiff_t>(shift));
+        all.resize(all.size() - shift);
+        const std::vector<std::uint8_t> packed = Device::Pack(all, false);
+        ASSERT_EQ(packed.size(), 4 * all.size());
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const Color32 pixel = all[index];
+            ASSERT_EQ(packed[4 * index], (pixel.b * pixel.a + 127) / 255) << index;
+            ASSERT_EQ(packed[4 * index + 1], (pixel.g * pixel.a + 127) / 255) << index;
+            ASSERT_EQ(packed[4 * index + 2], (pixel.r * pixel.a + 127) / 255) << index;
+            ASSERT_EQ(packed[4 * index + 3], pixel.a) << index;
+        }
     }
 
     Pixels picture({5, 3}, Black);

@@ -89,8 +89,11 @@ private:
                                               static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!_converter) throw std::runtime_error("The video's pictures have an unknown format");
-        // The converter writes whole blocks, so it needs rows with room behind them.
-        const Frame converted(av_frame_alloc());
+        // The converter writes whole blocks, so it needs rows with room behind them. They are kept for the next
+        // picture, which is nearly always of the same size.
+        if (!_converted) _converted.reset(av_frame_alloc());
+        if (_converted->width != frame.width || _converted->height != frame.height) av_frame_unref(_converted.get());
+        const Frame& converted = _converted;
         Checked(sws_scale_frame(_converter.get(), converted.get(), &frame));
 
         IVideo::Picture picture{frame.width, frame.height, {}};
@@ -107,6 +110,7 @@ private:
     Frame _upcoming;
     double _askedFor = 0;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> _converter{nullptr, sws_freeContext};
+    Frame _converted;
 };
 
 class SoundDecoder final : public ISoundStream {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/log.h"
@@ -195,37 +196,69 @@ std::uint8_t Times(unsigned channel, unsigned alpha) {
     return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
 }
 
-/// Turns R, G, B, A bytes with straight alpha into the device's format, where they are. Most pixels of a picture are
-/// either opaque or clear, which costs little.
-void PackInPlace(std::vector<std::uint8_t>& bytes, bool alphaOnly) {
-    const std::size_t count = bytes.size() / 4;
-    std::uint8_t* pixel = bytes.data();
+/// Premultiplies one R, G, B, A pixel with straight alpha and swaps its red and blue.
+void PackPixel(const std::uint8_t* from, std::uint8_t* to) {
+    const unsigned alpha = from[3];
+    const std::uint8_t red = from[0], green = from[1], blue = from[2];
+    if (alpha == 255) {
+        to[0] = blue, to[1] = green, to[2] = red;
+    } else if (alpha == 0) {
+        to[0] = to[1] = to[2] = 0;
+    } else {
+        to[0] = Times(blue, alpha), to[1] = Times(green, alpha), to[2] = Times(red, alpha);
+    }
+    to[3] = static_cast<std::uint8_t>(alpha);
+}
+
+/// Turns R, G, B, A bytes with straight alpha into the device's format, from one place to another or where they are.
+/// Most pixels of a picture are opaque, and a run of opaque ones only has its red and blue swapped, several at a time:
+/// a video's picture is packed in each of its frames.
+void PackPixels(std::span<const std::uint8_t> from, std::uint8_t* to) {
+    constexpr std::size_t Run = 8;
+    constexpr std::uint32_t Opaque = 0xFF000000U;
+    std::size_t index = 0;
+    for (; index + 4 * Run <= from.size(); index += 4 * Run) {
+        std::array<std::uint32_t, Run> run{};
+        std::memcpy(run.data(), from.data() + index, sizeof(run));
+        std::uint32_t all = Opaque;
+        for (const std::uint32_t pixel : run) all &= pixel;
+        if ((all & Opaque) != Opaque) {
+            for (std::size_t pixel = 0; pixel < Run; ++pixel)
+                PackPixel(&from[index + 4 * pixel], to + index + 4 * pixel);
+            continue;
+        }
+        // In memory R, G, B, A: red is the lowest byte of the word, blue the third.
+        for (std::uint32_t& pixel : run)
+            pixel = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
+        std::memcpy(to + index, run.data(), sizeof(run));
+    }
+    for (; index + 4 <= from.size(); index += 4) PackPixel(&from[index], to + index);
+}
+
+/// Of the pixels into `bytes`, which keep what they can hold.
+void PackInto(std::span<const Color32> pixels, bool alphaOnly, std::vector<std::uint8_t>& bytes) {
+    const std::span<const std::uint8_t> from(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes());
     if (alphaOnly) {
-        for (std::size_t index = 0; index < count; ++index) pixel[index] = pixel[4 * index + 3];
-        bytes.resize(count);
+        bytes.resize(pixels.size());
+        for (std::size_t index = 0; index < pixels.size(); ++index) bytes[index] = pixels[index].a;
         return;
     }
-    for (const std::uint8_t* end = pixel + 4 * count; pixel != end; pixel += 4) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) {
-            std::swap(pixel[0], pixel[2]);
-        } else if (alpha == 0) {
-            pixel[0] = pixel[1] = pixel[2] = 0;
-        } else {
-            const std::uint8_t red = pixel[0];
-            pixel[0] = Times(pixel[2], alpha);
-            pixel[1] = Times(pixel[1], alpha);
-            pixel[2] = Times(red, alpha);
-        }
-    }
+    bytes.resize(from.size());
+    PackPixels(from, bytes.data());
+}
+
+void PackInPlace(std::vector<std::uint8_t>& bytes, bool alphaOnly) {
+    if (!alphaOnly) return PackPixels(bytes, bytes.data());
+    const std::size_t count = bytes.size() / 4;
+    for (std::size_t index = 0; index < count; ++index) bytes[index] = bytes[4 * index + 3];
+    bytes.resize(count);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> Device::Pack(std::span<const Color32> pixels, bool alphaOnly) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data());
-    std::vector<std::uint8_t> bytes(first, first + pixels.size_bytes());
-    PackInPlace(bytes, alphaOnly);
+    std::vector<std::uint8_t> bytes;
+    PackInto(pixels, alphaOnly, bytes);
     return bytes;
 }
 
@@ -599,13 +632,14 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
         Allocate(texture, PackLevels(texture._pixels, texture.Options()));
     } else if (rows.y > rows.x) {
         const std::size_t width = texture.Width();
-        const auto bytes = Pack(pixels.subspan(rows.x * width, (rows.y - rows.x) * width), alphaOnly);
+        // Into the same bytes each time, which a picture that changes in every frame would otherwise allocate anew.
+        PackInto(pixels.subspan(rows.x * width, (rows.y - rows.x) * width), alphaOnly, _packing);
         glBindTexture(GL_TEXTURE_2D, texture._gpu->name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Width(), rows.y - rows.x,
                         alphaOnly  ? GL_RED
                         : _hasBgra ? GL_BGRA_EXT
                                    : GL_RGBA,
-                        GL_UNSIGNED_BYTE, bytes.data());
+                        GL_UNSIGNED_BYTE, _packing.data());
         texture._gpu->hasMipmaps = false;
     }
     return true;

@@ -91,6 +91,7 @@ private:
     unsigned _stencil = 0;  ///< That of the target, when it has one.
     bool _stencilAttached = false;
     std::unordered_map<std::string, std::unique_ptr<Program>> _programs;
+    std::vector<std::uint8_t> _packing;  ///< Of the last picture whose pixels changed.
     Texture _white;
 };
 
