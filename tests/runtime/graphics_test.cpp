@@ -401,6 +401,41 @@ TEST_F(GraphicsTest, AFinePatternShownSmallIsAveraged) {
     }
 }
 
+/// Shown at one size, a picture is sampled from a copy of one halving; shown at two sizes in one draw, each pixel picks
+/// its own. Both must show the same colours the right way up, and a render texture drawn into again shows what is new.
+TEST_F(GraphicsTest, APictureShownSmallLooksTheSameFromOneHalvingAsFromAll) {
+    const TextureOptions options{.mipmaps = true};
+    const auto picture = std::make_shared<Texture>(FourCorners(64), options);
+    const auto target = std::make_shared<RenderTexture>(Vec2i(64), options);
+    const Rect shown{100, 40, 16, 16};
+    const auto corner = [&](int index) {
+        RunFrames();
+        const Vec2 at = shown.Min() + Vec2(index % 2 ? 12 : 4, index / 2 ? 12 : 4);
+        return Graphics::ReadScreen().At(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    for (const bool alsoSmaller : {false, true}) {
+        SCOPED_TRACE(alsoSmaller ? "from all halvings" : "from one");
+        Show();
+        AddSketch([&](DrawList& list) {
+            list.AddQuad(MakeQuad(shown), picture);
+            if (alsoSmaller) list.AddQuad(MakeQuad({200, 40, 6, 6}), picture);
+        }).overlay = true;
+        std::array<Color32, 4> seen{};
+        for (int index = 0; index < 4; ++index) seen[index] = corner(index);
+        EXPECT_THAT(seen, ElementsAre(Red, Green, Blue, White));
+
+        Show();
+        Graphics::Clear(*target, Color(0, 0, 1, 1));
+        AddSketch([&](DrawList& list) {
+            list.AddQuad(MakeQuad(shown), target);
+            if (alsoSmaller) list.AddQuad(MakeQuad({200, 40, 6, 6}), target);
+        }).overlay = true;
+        EXPECT_EQ(corner(0), Blue);
+        Graphics::Clear(*target, Color(0, 1, 0, 1));
+        EXPECT_EQ(corner(3), Green);
+    }
+}
+
 TEST_F(GraphicsTest, ALineHasRoundJointsAndEnds) {
     Show(R"({"name": "Line", "components": [{"LineRenderer": {"positions": [[-3, 0], [0, 0], [0, 3]], "width": 2}}]})");
     for (const Vec2 inside : {Vec2(-3.8F, 0), Vec2(0.5F, -0.5F), Vec2(0, 3.8F)}) EXPECT_EQ(ShownAt(inside), White);

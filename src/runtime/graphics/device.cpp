@@ -131,9 +131,30 @@ void SetMapping(GLint location, const Material::TextureSlot& slot) {
     glUniform4f(location, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
 }
 
+/// Sets how the bound texture wraps, is sampled and swizzled, and gives the format of its pixels.
+GLint Describe(const TextureOptions& options, bool hasBgra, bool swapsRedAndBlue, GLint filter) {
+    const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (options.alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        return GL_RED;
+    }
+    if (swapsRedAndBlue) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
+    return hasBgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
 }  // namespace
 
 GpuTexture::~GpuTexture() {
+    glDeleteTextures(static_cast<GLsizei>(halvings.size()), halvings.data());
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
     glDeleteTextures(1, &name);
@@ -342,6 +363,7 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
 
 Device::~Device() {
     glUseProgram(0);
+    glDeleteFramebuffers(1, &_reader);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -548,19 +570,19 @@ bool Device::Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded) {
     const Material* material = batch.material.get();
     const Shader* shader = material ? material->GetShader().get() : nullptr;
     const Color tint = material ? material->GetColor() : Color::White;
-    const Program& program = ProgramFor(ShapesMask(batch.stencil)              ? MaskFragment
-                                        : shader                               ? shader->Fragment()
-                                        : !batch.texture                       ? FlatFragment
-                                        : batch.shrunk                         ? ShrinkFragment
-                                        : batch.tinted || tint != Color::White ? TintFragment
-                                                                               : CopyFragment);
+    const Program& program = ProgramFor(ShapesMask(batch.stencil)                     ? MaskFragment
+                                        : shader                                      ? shader->Fragment()
+                                        : !batch.texture                              ? FlatFragment
+                                        : batch.level == DrawList::Batch::MixedLevels ? ShrinkFragment
+                                        : batch.tinted || tint != Color::White        ? TintFragment
+                                                                                      : CopyFragment);
     if (!program.linked) return false;
     glUseProgram(program.name);
     glUniform4f(program.view, view.Center().x, view.Center().y, 2 / view.width, 2 / view.height);
     glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
     SetMapping(program.mapping, material ? material->Slot(Material::MainTexture) : Material::TextureSlot());
     if (material && !SetProperties(program, *material, undecoded)) return false;
-    return Bind(batch.texture ? *batch.texture : _white, 0, batch.shrunk, undecoded);
+    return Bind(batch.texture ? *batch.texture : _white, 0, batch.level, undecoded);
 }
 
 bool Device::SetProperties(const Program& program, const Material& material, Undecoded undecoded) {
@@ -572,7 +594,7 @@ bool Device::SetProperties(const Program& program, const Material& material, Und
         } else if (type == GL_SAMPLER_2D) {
             const Asset<Texture>& texture = material.GetTexture(name);
             glUniform1i(location, ++unit);
-            if (!Bind(texture ? *texture : _white, unit, false, undecoded)) return false;
+            if (!Bind(texture ? *texture : _white, unit, 0, undecoded)) return false;
         } else if (name.ends_with(MappingSuffix)) {
             SetMapping(location, material.Slot(name.substr(0, name.size() - MappingSuffix.size())));
         } else if (const Color* color = material._colors.Find(name)) {
@@ -586,19 +608,79 @@ bool Device::SetProperties(const Program& program, const Material& material, Und
     return true;
 }
 
-bool Device::Bind(Texture& texture, int unit, bool shrunk, Undecoded undecoded) {
+bool Device::Bind(Texture& texture, int unit, int level, Undecoded undecoded) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!Upload(texture, undecoded)) return false;
     GpuTexture& gpu = *texture._gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (shrunk && !gpu.hasMipmaps) {
+    if (level != 0 && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         gpu.hasMipmaps = true;
+        gpu.halvingsCurrent = false;
+    }
+    // A software rasterizer samples a texture several times faster from one level than when each pixel chooses its
+    // own, so a texture shown at one size is shown from a copy of the halving that suits it.
+    if (level > 0) {
+        if (const unsigned halving = Halving(gpu, texture, level)) {
+            glBindTexture(GL_TEXTURE_2D, halving);
+            return true;
+        }
+        level = DrawList::Batch::MixedLevels;
     }
     const bool nearest = texture.Options().filter == TextureFilter::Nearest;
-    const GLint filter = shrunk ? GL_LINEAR_MIPMAP_NEAREST : nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = level == DrawList::Batch::MixedLevels ? GL_LINEAR_MIPMAP_NEAREST
+                         : nearest                             ? GL_NEAREST
+                                                               : GL_LINEAR;
     if (std::exchange(gpu.minFilter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     return true;
+}
+
+unsigned Device::Halving(GpuTexture& gpu, const Texture& texture, int level) {
+    if (!_copiesHalvings) return 0;
+    const int pixelBytes = texture.Options().alphaOnly ? 1 : 4;
+    const auto sizeOf = [&texture](std::size_t level) {
+        return glm::max(Vec2i(1), Vec2i(texture.Width() >> level, texture.Height() >> level));
+    };
+    if (!std::exchange(gpu.halvingsCurrent, true)) {
+        for (std::size_t made = 0; made < gpu.halvings.size(); ++made) {
+            if (!gpu.halvings[made]) continue;
+            const Vec2i size = sizeOf(made);
+            const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * pixelBytes;
+            gpu.bytes -= bytes;
+            *gpu.total -= bytes;
+        }
+        glDeleteTextures(static_cast<GLsizei>(gpu.halvings.size()), gpu.halvings.data());
+        gpu.halvings.clear();
+    }
+    if (gpu.halvings.size() <= static_cast<std::size_t>(level)) gpu.halvings.resize(level + 1);
+    unsigned& halving = gpu.halvings[level];
+    if (halving) return halving;
+
+    const Vec2i size = sizeOf(level);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    if (!_reader) glGenFramebuffers(1, &_reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, level);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glGenTextures(1, &halving);
+        glBindTexture(GL_TEXTURE_2D, halving);
+        const GLint format = Describe(texture.Options(), _hasBgra, gpu.swapsRedAndBlue, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+        const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * pixelBytes;
+        gpu.bytes += bytes;
+        *gpu.total += bytes;
+    } else {
+        Log::Warning(
+            "This device can't copy a picture's smaller sizes; pictures shown small are sampled from all of "
+            "them, which is slower");
+        _copiesHalvings = false;
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    return halving;
 }
 
 bool Device::Upload(Texture& texture, Undecoded undecoded) {
@@ -655,23 +737,9 @@ void Device::Allocate(const Texture& texture, const void* bytes) const {
 
     glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     gpu.minFilter = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, gpu.minFilter);
-
-    GLint format = _hasBgra ? GL_BGRA_EXT : GL_RGBA;
-    if (options.alphaOnly) {
-        format = GL_RED;
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    } else if (bytes && !_hasBgra) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    }
+    gpu.swapsRedAndBlue = bytes && !_hasBgra && !options.alphaOnly;
+    const GLint format = Describe(options, _hasBgra, gpu.swapsRedAndBlue, gpu.minFilter);
     glTexImage2D(GL_TEXTURE_2D, 0, options.alphaOnly ? GL_R8 : format, texture.Width(), texture.Height(), 0, format,
                  GL_UNSIGNED_BYTE, bytes);
 }

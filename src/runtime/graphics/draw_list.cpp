@@ -252,7 +252,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     const bool alwaysShows = _shapingMask || (material && material->GetBlend() == Blend::Replace);
     if (!alwaysShows && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
 
-    const bool shrunk = texture && IsShrunk(corners, *texture);
+    const int level = texture ? ShrinkLevel(corners, *texture) : 0;
     if (!Clip(corners)) return;
 
     const bool opaque = !_shapingMask && HidesWhatIsBeneath(corners, texture.get(), material.get());
@@ -276,7 +276,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
     _pieces.push_back({drawn, shape.Value(), static_cast<std::uint32_t>(&batch - _batches.data()), first,
                        static_cast<std::uint32_t>(corners.size())});
-    batch.shrunk |= shrunk;
+    batch.level = firstInBatch || batch.level == level ? level : Batch::MixedLevels;
     batch.tinted |= std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != OpaqueWhite; });
     _mesh.vertices.insert(_mesh.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
@@ -299,14 +299,21 @@ bool DrawList::Clip(std::span<const Vertex>& corners) {
     return true;
 }
 
-bool DrawList::IsShrunk(std::span<const Vertex> corners, const Texture& texture) const {
-    if (!texture.Options().mipmaps) return false;
+int DrawList::ShrinkLevel(std::span<const Vertex> corners, const Texture& texture) const {
+    if (!texture.Options().mipmaps) return 0;
     const float scale = ScreenPixelsPerUnit();
-    return std::ranges::all_of(std::array<std::size_t, 2>{0, 1}, [&](std::size_t edge) {
+    // Of texels to pixels along two sides, squared.
+    std::array<float, 2> ratios{};
+    for (const std::size_t edge : {0, 1}) {
         const Vec2 texels = (corners[edge + 1].uv - corners[edge].uv) * Vec2(texture.Size());
         const Vec2 pixels = (corners[edge + 1].position - corners[edge].position) * scale;
-        return glm::dot(texels, texels) > 4.1F * glm::dot(pixels, pixels);
-    });
+        if (glm::dot(texels, texels) <= 4.1F * glm::dot(pixels, pixels)) return 0;
+        ratios[edge] = glm::dot(texels, texels) / glm::dot(pixels, pixels);
+    }
+    // The device takes the larger side, less half a level, and the nearest level above that.
+    const float halvings = 0.5F * std::log2(std::max(ratios[0], ratios[1]));
+    const int last = static_cast<int>(std::log2(static_cast<float>(std::max(texture.Width(), texture.Height()))));
+    return std::clamp(static_cast<int>(std::ceil(halvings)) - 1, 1, std::max(last, 1));
 }
 
 bool DrawList::Fills(std::span<const Vertex> corners) const {
@@ -461,7 +468,7 @@ std::uint64_t DrawList::Batch::Fingerprint(bool withPictures) const {
     Fingerprinter hash;
     const std::uint64_t picture = !texture ? 0 : withPictures ? texture->Revision() : texture->Identity();
     hash.Add(picture, material ? material->Fingerprint(withPictures) : 0, stencil, stencilLevel);
-    hash.Add(opaque, tinted, shrunk);
+    hash.Add(opaque, tinted, level);
     return hash.Value();
 }
 

@@ -48,11 +48,15 @@ public:
 
     /// One draw call.
     struct Batch {
+        static constexpr int MixedLevels = -1;
+
         Asset<Texture> texture;
         Asset<Material> material;
         bool opaque = false;  ///< Needs no blending.
         bool tinted = false;  ///< Some vertex isn't white.
-        bool shrunk = false;  ///< Something is shown at less than half its texture's size.
+        /// The halving of its texture that all of it is shown from, 0 being the texture itself, or `MixedLevels`
+        /// when what it shows is shrunk by different amounts, and each pixel is sampled from the halving that suits it.
+        int level = 0;
         Stencil stencil = Stencil::Ignore;
         int stencilLevel = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
@@ -106,7 +110,9 @@ private:
     /// A mask's step touches everything in view.
     void AddMaskStep(std::uint64_t step);
     Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
-    bool IsShrunk(std::span<const Vertex> corners, const Texture& texture) const;
+    /// 0 unless the polygon shows its texture at less than half its size: then the halving of the texture that the
+    /// device would sample it from, the largest that is no smaller than what is shown.
+    int ShrinkLevel(std::span<const Vertex> corners, const Texture& texture) const;
     /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
     bool Clip(std::span<const Vertex>& corners);
     bool Fills(std::span<const Vertex> corners) const;
