@@ -9,13 +9,14 @@ namespace Morwick::Tintora {
 void RenderTexturePool::MakeNext() {
     if (_made >= _poolSize) return;
     // A software renderer writes a texture's memory as it makes it, which took a frame or more where that memory was
-    // new to the machine. So its pages are touched over the frames before. On the virtual clock that only slows the
-    // run.
+    // new to the machine. So its pages are touched over the frames before, a few milliseconds' worth in each. On the
+    // virtual clock that only slows the run.
     if (Workers::IsLockStep()) return AddTexture();
     constexpr std::size_t BytesAFrame = 4 << 20;
+    constexpr auto TimeAFrame = std::chrono::milliseconds(2);
     const std::size_t bytes = sizeof(Color32) * static_cast<std::size_t>(_textureSize.x) * _textureSize.y;
     if (!_warming) _warming = std::make_unique<Platform::WarmPages>(bytes);
-    if (!_warming->IsReady()) return _warming->Touch(BytesAFrame);
+    if (!_warming->IsReady()) return _warming->Touch(BytesAFrame, TimeAFrame);
     _warming.reset();  // The texture takes its pages at once, in a frame of its own.
     AddTexture();
 }

@@ -88,12 +88,18 @@ WarmPages::~WarmPages() {
     if (_block) munmap(_block, _size);
 }
 
-void WarmPages::Touch(std::size_t bytes) {
+void WarmPages::Touch(std::size_t bytes, std::chrono::microseconds budget) {
     // A byte in each small page makes the system provide the large one around it.
+    constexpr std::size_t LargePage = 2 << 20;
     const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t end = std::min(_size, _touched + bytes);
-    for (; _touched < end; _touched += pageSize) *static_cast<volatile unsigned char*>(_block + _touched) = 1;
-    _touched = std::max(_touched, end);
+    const auto start = std::chrono::steady_clock::now();
+    if (_touched >= end) return;
+    do {
+        const std::size_t pageEnd = std::min(end, (_touched / LargePage + 1) * LargePage);
+        for (; _touched < pageEnd; _touched += pageSize) *static_cast<volatile unsigned char*>(_block + _touched) = 1;
+        _touched = std::max(_touched, pageEnd);
+    } while (_touched < end && std::chrono::steady_clock::now() - start < budget);
 }
 
 }  // namespace Morwick::Platform

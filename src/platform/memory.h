@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace Morwick::Platform {
@@ -33,8 +34,9 @@ public:
     WarmPages& operator=(const WarmPages&) = delete;
     ~WarmPages();
 
-    /// Touches up to this many more bytes.
-    void Touch(std::size_t bytes);
+    /// Touches up to this many more bytes, a large page at a time, and no more pages once `budget` has passed: a
+    /// large page that the machine backs for the first time can take 9 ms.
+    void Touch(std::size_t bytes, std::chrono::microseconds budget);
     /// Whether all are touched.
     bool IsReady() const { return _touched >= _size; }
 
