@@ -637,15 +637,17 @@ bool Device::Bind(Texture& texture, int unit, int level, Undecoded undecoded) {
 
 unsigned Device::Halving(GpuTexture& gpu, const Texture& texture, int level) {
     if (!_copiesHalvings) return 0;
-    const int pixelBytes = texture.Options().alphaOnly ? 1 : 4;
     const auto sizeOf = [&texture](std::size_t level) {
         return glm::max(Vec2i(1), Vec2i(texture.Width() >> level, texture.Height() >> level));
+    };
+    const auto bytesOf = [&](std::size_t level) {
+        const Vec2i size = sizeOf(level);
+        return static_cast<std::size_t>(size.x) * size.y * (texture.Options().alphaOnly ? 1 : 4);
     };
     if (!std::exchange(gpu.halvingsCurrent, true)) {
         for (std::size_t made = 0; made < gpu.halvings.size(); ++made) {
             if (!gpu.halvings[made]) continue;
-            const Vec2i size = sizeOf(made);
-            const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * pixelBytes;
+            const std::size_t bytes = bytesOf(made);
             gpu.bytes -= bytes;
             *gpu.total -= bytes;
         }
@@ -669,7 +671,7 @@ unsigned Device::Halving(GpuTexture& gpu, const Texture& texture, int level) {
         glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      nullptr);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-        const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * pixelBytes;
+        const std::size_t bytes = bytesOf(level);
         gpu.bytes += bytes;
         *gpu.total += bytes;
     } else {
