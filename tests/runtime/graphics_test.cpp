@@ -401,8 +401,9 @@ TEST_F(GraphicsTest, AFinePatternShownSmallIsAveraged) {
     }
 }
 
-/// Shown at one size, a picture is sampled from a copy of one halving; shown at two sizes in one draw, each pixel picks
-/// its own. Both must show the same colours the right way up, and a render texture drawn into again shows what is new.
+/// Shown at one size, a picture is sampled from its copy of one halving; shown at two sizes in one draw, each pixel
+/// picks its own. Both must show the same colours the right way up, and so must a render texture, which has no copies,
+/// with what is new in it once it is drawn into again.
 TEST_F(GraphicsTest, APictureShownSmallLooksTheSameFromOneHalvingAsFromAll) {
     const TextureOptions options{.mipmaps = true};
     const auto picture = std::make_shared<Texture>(FourCorners(64), options);

@@ -363,7 +363,6 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
 
 Device::~Device() {
     glUseProgram(0);
-    glDeleteFramebuffers(1, &_reader);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -612,20 +611,19 @@ bool Device::Bind(Texture& texture, int unit, int level, Undecoded undecoded) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!Upload(texture, undecoded)) return false;
     GpuTexture& gpu = *texture._gpu;
+    // A software rasterizer samples a texture several times faster from one level than when each pixel chooses its
+    // own, so a texture shown at one size is shown from its own copy of the halving that suits it.
+    if (level > 0) {
+        if (static_cast<std::size_t>(level) < gpu.halvings.size()) {
+            glBindTexture(GL_TEXTURE_2D, gpu.halvings[level]);
+            return true;
+        }
+        level = DrawList::Batch::MixedLevels;
+    }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (level != 0 && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         gpu.hasMipmaps = true;
-        gpu.halvingsCurrent = false;
-    }
-    // A software rasterizer samples a texture several times faster from one level than when each pixel chooses its
-    // own, so a texture shown at one size is shown from a copy of the halving that suits it.
-    if (level > 0) {
-        if (const unsigned halving = Halving(gpu, texture, level)) {
-            glBindTexture(GL_TEXTURE_2D, halving);
-            return true;
-        }
-        level = DrawList::Batch::MixedLevels;
     }
     const bool nearest = texture.Options().filter == TextureFilter::Nearest;
     const GLint filter = level == DrawList::Batch::MixedLevels ? GL_LINEAR_MIPMAP_NEAREST
@@ -633,56 +631,6 @@ bool Device::Bind(Texture& texture, int unit, int level, Undecoded undecoded) {
                                                                : GL_LINEAR;
     if (std::exchange(gpu.minFilter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     return true;
-}
-
-unsigned Device::Halving(GpuTexture& gpu, const Texture& texture, int level) {
-    if (!_copiesHalvings) return 0;
-    const auto sizeOf = [&texture](std::size_t level) {
-        return glm::max(Vec2i(1), Vec2i(texture.Width() >> level, texture.Height() >> level));
-    };
-    const auto bytesOf = [&](std::size_t level) {
-        const Vec2i size = sizeOf(level);
-        return static_cast<std::size_t>(size.x) * size.y * (texture.Options().alphaOnly ? 1 : 4);
-    };
-    if (!std::exchange(gpu.halvingsCurrent, true)) {
-        for (std::size_t made = 0; made < gpu.halvings.size(); ++made) {
-            if (!gpu.halvings[made]) continue;
-            const std::size_t bytes = bytesOf(made);
-            gpu.bytes -= bytes;
-            *gpu.total -= bytes;
-        }
-        glDeleteTextures(static_cast<GLsizei>(gpu.halvings.size()), gpu.halvings.data());
-        gpu.halvings.clear();
-    }
-    if (gpu.halvings.size() <= static_cast<std::size_t>(level)) gpu.halvings.resize(level + 1);
-    unsigned& halving = gpu.halvings[level];
-    if (halving) return halving;
-
-    const Vec2i size = sizeOf(level);
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    if (!_reader) glGenFramebuffers(1, &_reader);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _reader);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, level);
-    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        glGenTextures(1, &halving);
-        glBindTexture(GL_TEXTURE_2D, halving);
-        const GLint format = Describe(texture.Options(), _hasBgra, gpu.swapsRedAndBlue, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-        const std::size_t bytes = bytesOf(level);
-        gpu.bytes += bytes;
-        *gpu.total += bytes;
-    } else {
-        Log::Warning(
-            "This device can't copy a picture's smaller sizes; pictures shown small are sampled from all of "
-            "them, which is slower");
-        _copiesHalvings = false;
-    }
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-    return halving;
 }
 
 bool Device::Upload(Texture& texture, Undecoded undecoded) {
@@ -749,19 +697,30 @@ void Device::Allocate(const Texture& texture, const void* bytes) const {
 void Device::Allocate(const Texture& texture, const std::vector<std::vector<std::uint8_t>>& levels) const {
     Allocate(texture, levels.front().data());
     if (levels.size() < 2) return;
-    const bool alphaOnly = texture.Options().alphaOnly;
-    const GLint format = alphaOnly ? GL_RED : _hasBgra ? GL_BGRA_EXT : GL_RGBA;
+    const TextureOptions& options = texture.Options();
+    const GLint format = options.alphaOnly ? GL_RED : _hasBgra ? GL_BGRA_EXT : GL_RGBA;
+    const GLint storedAs = options.alphaOnly ? GL_R8 : format;
+    GpuTexture& gpu = *texture._gpu;
+    // Each halving goes both into the mipmaps, for a draw that shows the picture at several sizes, and into a texture
+    // of its own. Uploaded with the picture, these cost no more than copying bytes; copied on the device when first
+    // shown, each would hold up the rasterizer's threads in the middle of a frame.
+    gpu.halvings.assign(levels.size(), 0);
+    glGenTextures(static_cast<GLsizei>(levels.size() - 1), gpu.halvings.data() + 1);
     Vec2i size = texture.Size();
     for (std::size_t level = 1; level < levels.size(); ++level) {
         size = {std::max(1, size.x / 2), std::max(1, size.y / 2)};
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), alphaOnly ? GL_R8 : format, size.x, size.y, 0, format,
-                     GL_UNSIGNED_BYTE, levels[level].data());
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), storedAs, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     levels[level].data());
+        glBindTexture(GL_TEXTURE_2D, gpu.halvings[level]);
+        Describe(options, _hasBgra, gpu.swapsRedAndBlue, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, storedAs, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, levels[level].data());
     }
-    GpuTexture& gpu = *texture._gpu;
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
     gpu.hasMipmaps = true;
-    const std::size_t mipmapBytes = gpu.bytes / 3;
-    gpu.bytes += mipmapBytes;
-    *gpu.total += mipmapBytes;
+    const std::size_t halvingBytes = 2 * (gpu.bytes / 3);
+    gpu.bytes += halvingBytes;
+    *gpu.total += halvingBytes;
 }
 
 void Device::BindFramebuffer(const RenderTexture& texture) {

@@ -17,9 +17,8 @@ struct GpuTexture {
     bool hasMipmaps = false;  ///< Of the present picture; a render texture gets them when first shown small.
     int minFilter = 0;
     bool swapsRedAndBlue = false;  ///< Holds B, G, R, A bytes as R, G, B, A, and swaps them when sampled.
-    /// Copies of its halvings, indexed by level, made when something is shown from one; 0 where there is none.
+    /// Of a picture uploaded with its mipmaps, each halving as a texture of its own, indexed by level from 1.
     std::vector<unsigned> halvings;
-    bool halvingsCurrent = false;  ///< Copied from its present mipmaps.
     std::size_t bytes = 0;
     std::shared_ptr<std::size_t> total;
 };
@@ -86,9 +85,6 @@ private:
     bool Upload(Texture& texture, Undecoded undecoded);
     void Allocate(const Texture& texture, const void* bytes) const;
     void Allocate(const Texture& texture, const std::vector<std::vector<std::uint8_t>>& levels) const;
-    /// The device's name of a copy of one of the texture's halvings, or 0 when it can't be made. The texture's
-    /// mipmaps must be current.
-    unsigned Halving(GpuTexture& gpu, const Texture& texture, int level);
     void BindFramebuffer(const RenderTexture& texture);
     void AttachStencil(bool attached);
 
@@ -97,8 +93,6 @@ private:
     bool _copiesPictures = false;
     const RenderTexture* _target = nullptr;
     unsigned _stencil = 0;  ///< That of the target, when it has one.
-    unsigned _reader = 0;   ///< A framebuffer to copy halvings from.
-    bool _copiesHalvings = true;
     bool _stencilAttached = false;
     std::unordered_map<std::string, std::unique_ptr<Program>> _programs;
     std::vector<std::uint8_t> _packing;  ///< Of the last picture whose pixels changed.
