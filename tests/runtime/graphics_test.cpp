@@ -402,11 +402,12 @@ TEST_F(GraphicsTest, AFinePatternShownSmallIsAveraged) {
 }
 
 /// Shown at one size, a picture is sampled from its copy of one halving; shown at two sizes in one draw, each pixel
-/// picks its own. Both must show the same colours the right way up, and so must a render texture, which has no copies,
-/// with what is new in it once it is drawn into again.
+/// picks its own, from mipmaps that a large picture gets only then. All must show the same colours the right way up,
+/// and so must a render texture, which has no copies, with what is new in it once it is drawn into again.
 TEST_F(GraphicsTest, APictureShownSmallLooksTheSameFromOneHalvingAsFromAll) {
     const TextureOptions options{.mipmaps = true};
-    const auto picture = std::make_shared<Texture>(FourCorners(64), options);
+    const auto small = std::make_shared<Texture>(FourCorners(64), options);
+    const auto large = std::make_shared<Texture>(FourCorners(512), options);
     const auto target = std::make_shared<RenderTexture>(Vec2i(64), options);
     const Rect shown{100, 40, 16, 16};
     const auto corner = [&](int index) {
@@ -416,14 +417,17 @@ TEST_F(GraphicsTest, APictureShownSmallLooksTheSameFromOneHalvingAsFromAll) {
     };
     for (const bool alsoSmaller : {false, true}) {
         SCOPED_TRACE(alsoSmaller ? "from all halvings" : "from one");
-        Show();
-        AddSketch([&](DrawList& list) {
-            list.AddQuad(MakeQuad(shown), picture);
-            if (alsoSmaller) list.AddQuad(MakeQuad({200, 40, 6, 6}), picture);
-        }).overlay = true;
-        std::array<Color32, 4> seen{};
-        for (int index = 0; index < 4; ++index) seen[index] = corner(index);
-        EXPECT_THAT(seen, ElementsAre(Red, Green, Blue, White));
+        for (const auto& picture : {small, large}) {
+            SCOPED_TRACE(picture->Width());
+            Show();
+            AddSketch([&](DrawList& list) {
+                list.AddQuad(MakeQuad(shown), picture);
+                if (alsoSmaller) list.AddQuad(MakeQuad({200, 40, 6, 6}), picture);
+            }).overlay = true;
+            std::array<Color32, 4> seen{};
+            for (int index = 0; index < 4; ++index) seen[index] = corner(index);
+            EXPECT_THAT(seen, ElementsAre(Red, Green, Blue, White));
+        }
 
         Show();
         Graphics::Clear(*target, Color(0, 0, 1, 1));

@@ -83,6 +83,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
+/// A picture with halvings that has no more texels than this gets mipmaps as well.
+constexpr int MostTexelsWithMipmaps = 256 * 256;
+
 /// Pixels on each side that something opaque must hide of a part for what is beneath it to be drawn only around it.
 constexpr float MostlyHidden = 64;
 
@@ -701,24 +704,29 @@ void Device::Allocate(const Texture& texture, const std::vector<std::vector<std:
     const GLint format = options.alphaOnly ? GL_RED : _hasBgra ? GL_BGRA_EXT : GL_RGBA;
     const GLint storedAs = options.alphaOnly ? GL_R8 : format;
     GpuTexture& gpu = *texture._gpu;
-    // Each halving goes both into the mipmaps, for a draw that shows the picture at several sizes, and into a texture
-    // of its own. Uploaded with the picture, these cost no more than copying bytes; copied on the device when first
-    // shown, each would hold up the rasterizer's threads in the middle of a frame.
+    // Each halving goes into a texture of its own. Uploaded with the picture, these cost no more than copying bytes;
+    // copied on the device when first shown, each would hold up the rasterizer's threads in the middle of a frame. A
+    // small picture gets mipmaps as well, since it is the one that a draw shows at several sizes, as particles or the
+    // pieces of a sliced frame; a larger one gets them made on the device if it ever is, and costs no more memory than
+    // its mipmaps would.
+    const bool withMipmaps = texture.Width() * texture.Height() <= MostTexelsWithMipmaps;
     gpu.halvings.assign(levels.size(), 0);
     glGenTextures(static_cast<GLsizei>(levels.size() - 1), gpu.halvings.data() + 1);
     Vec2i size = texture.Size();
     for (std::size_t level = 1; level < levels.size(); ++level) {
         size = {std::max(1, size.x / 2), std::max(1, size.y / 2)};
-        glBindTexture(GL_TEXTURE_2D, gpu.name);
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), storedAs, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                     levels[level].data());
+        if (withMipmaps) {
+            glBindTexture(GL_TEXTURE_2D, gpu.name);
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), storedAs, size.x, size.y, 0, format,
+                         GL_UNSIGNED_BYTE, levels[level].data());
+        }
         glBindTexture(GL_TEXTURE_2D, gpu.halvings[level]);
         Describe(options, _hasBgra, gpu.swapsRedAndBlue, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, storedAs, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, levels[level].data());
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    gpu.hasMipmaps = true;
-    const std::size_t halvingBytes = 2 * (gpu.bytes / 3);
+    gpu.hasMipmaps = withMipmaps;
+    const std::size_t halvingBytes = (withMipmaps ? 2 : 1) * (gpu.bytes / 3);
     gpu.bytes += halvingBytes;
     *gpu.total += halvingBytes;
 }
