@@ -14,7 +14,8 @@ struct GpuTexture {
     ~GpuTexture();
 
     unsigned name = 0, framebuffer = 0, stencil = 0;
-    bool hasMipmaps = false;  ///< Of the present picture; a render texture gets them when first shown small.
+    /// Of the present picture: uploaded with a small one, and made on the device for others when a draw needs them.
+    bool hasMipmaps = false;
     int minFilter = 0;
     bool swapsRedAndBlue = false;  ///< Holds B, G, R, A bytes as R, G, B, A, and swaps them when sampled.
     /// Of a picture uploaded with its mipmaps, each halving as a texture of its own, indexed by level from 1.
