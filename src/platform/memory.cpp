@@ -65,6 +65,13 @@ void KeepLargeBlocksApart() {
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
+#ifdef M_TRIM_THRESHOLD
+    // Nor does it hand back what is freed at the top of its heap the moment that passes 128 KB, as it did with a fixed
+    // threshold: the next block there costs the pages anew, and a large page that the machine backs afresh took 6 to
+    // 8 ms in the frame that made a list's tile into a picture. What stays free is handed back between scenes.
+    constexpr int KeptFree = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptFree);
+#endif
 }
 
 void ReturnFreeMemory() {

@@ -12,7 +12,8 @@ namespace Morwick::Platform {
 /// anew with that setting, and returns only when it is already in place or can't be had.
 void StartWithLargePages(char** argv);
 
-/// Makes the C library map each large block on its own and hand it back to the system when it is freed.
+/// Makes the C library map each large block on its own and hand it back to the system when it is freed, and keep some
+/// of what is freed among the small ones for those that follow.
 void KeepLargeBlocksApart();
 
 /// Hands back to the system the pages that the C library holds free between blocks still in use. Its heap shrinks
