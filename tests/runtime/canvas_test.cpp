@@ -237,6 +237,15 @@ TEST_F(CanvasTest, ATileIsDrawnAsOnePictureThatMovesAndAtRestLooksAsItWouldWitho
         Graphics::ReadScreen();
         EXPECT_TRUE(flatten.IsFlat()) << "moving, step " << step;
     }
+    // Made anew wherever in a pixel it comes to rest (a pixel is four units here), the picture keeps its size.
+    const RenderTexture* picture = nullptr;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        At("Tile").SetLocalPosition(Vec3(100 + quarter, 10 + quarter, 0));
+        settle();
+        ASSERT_TRUE(flatten.IsFlat()) << "at rest, quarter " << quarter;
+        if (!picture) picture = flatten.Picture();
+        EXPECT_EQ(flatten.Picture(), picture) << "at rest, quarter " << quarter;
+    }
     settle();
     EXPECT_TRUE(flatten.IsFlat()) << "at rest again";
     const Pixels flat = Graphics::ReadScreen();

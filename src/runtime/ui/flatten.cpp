@@ -118,10 +118,15 @@ std::uint64_t FlattenWhileMoving::FingerprintFrom(const DrawList& list, Vec2 anc
 }
 
 void FlattenWhileMoving::MakePicture(const DrawList& drawn, Vec2 gridOrigin, Vec2i min, Vec2i max) {
-    const Vec2i size = max - min;
-    if (!_picture || _picture->Size() != size) {
-        _picture = std::make_shared<RenderTexture>(size, TextureOptions{.filter = TextureFilter::Nearest});
+    // Where in a pixel the object lies decides whether what it draws reaches a pixel further, so a picture one pixel
+    // larger serves it wherever it moves. Made anew for each such change, the pictures of a list's tiles cost a frame
+    // now and then 6 to 8 ms, for memory that the system had to hand out afresh.
+    const Vec2i needed = max - min;
+    if (!_picture || glm::any(glm::lessThan(_picture->Size(), needed)) ||
+        glm::any(glm::greaterThan(_picture->Size(), needed + 1))) {
+        _picture = std::make_shared<RenderTexture>(needed + 1, TextureOptions{.filter = TextureFilter::Nearest});
     }
+    const Vec2i size = _picture->Size();
     auto& device = PerRun<Device>();
     const Rect whole = Rect::Between({0, 0}, Vec2(size));
     device.SetTarget(_picture.get());

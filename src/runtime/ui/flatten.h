@@ -32,6 +32,8 @@ public:
     void Draw(DrawList& list, const std::function<void(DrawList&)>& drawTree);
     /// Whether the last frame showed the picture.
     bool IsFlat() const { return _flat; }
+    /// The picture, if it holds one.
+    const RenderTexture* Picture() const { return _picture.get(); }
 
 private:
     void OnEnabled() override;
@@ -39,7 +41,8 @@ private:
 
     /// Of what the list holds, as seen from `anchor`, so that it is the same wherever that lies.
     static std::uint64_t FingerprintFrom(const DrawList& list, Vec2 anchor, float pixelsPerUnit);
-    /// Draws the list into the picture, which then holds the whole pixels of its list's own from `min` to `max`.
+    /// Draws the list into the picture, which then holds the whole pixels of its list's own from `min` to `max`, and
+    /// may hold one clear pixel more in each direction.
     void MakePicture(const DrawList& drawn, Vec2 gridOrigin, Vec2i min, Vec2i max);
 
     DrawList _drawn;
