@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/files.h"
@@ -20,10 +23,28 @@ Window* currentWindow = nullptr;
 
 [[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{}: {}", what, SDL_GetError())); }
 
+/// Where there is no graphics card, each frame wakes all of the software rasterizer's threads, which it starts as
+/// many as there are cores. At rest, where a frame changes little, waking them costs more than the drawing: the main
+/// menu took 0.114 of a core with 15 threads and 0.088 with 8. Eight draw a whole 1920 x 1080 frame in 2.1 ms rather
+/// than 1.8, and a large game's frame as quickly, so more are left out unless the variable asks for them. A graphics
+/// card's driver reads no such variable.
+constexpr int MostRasterizerThreads = 8;
+constexpr const char* RasterizerThreads = "LP_NUM_THREADS";
+
+void LimitRasterizerThreads() {
+    if (std::getenv(RasterizerThreads)) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) <= MostRasterizerThreads) return;
+    setenv(RasterizerThreads, std::to_string(MostRasterizerThreads).c_str(), 0);
+}
+
 /// The video system, one window and its context.
 class GlWindow {
 public:
     GlWindow() {
+        // Read as the display's renderer is started.
+        LimitRasterizerThreads();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
     GlWindow(const GlWindow&) = delete;
