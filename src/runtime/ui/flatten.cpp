@@ -119,8 +119,8 @@ std::uint64_t FlattenWhileMoving::FingerprintFrom(const DrawList& list, Vec2 anc
 
 void FlattenWhileMoving::MakePicture(const DrawList& drawn, Vec2 gridOrigin, Vec2i min, Vec2i max) {
     // Where in a pixel the object lies decides whether what it draws reaches a pixel further, so a picture one pixel
-    // larger serves it wherever it moves. Made anew for each such change, the pictures of a list's tiles cost a frame
-    // now and then 6 to 8 ms, for memory that the system had to hand out afresh.
+    // larger serves it wherever it comes to rest. Each picture made anew takes memory that the system may have to hand
+    // out afresh, which cost a frame of a scrolling list 6 to 8 ms here.
     const Vec2i needed = max - min;
     if (!_picture || glm::any(glm::lessThan(_picture->Size(), needed)) ||
         glm::any(glm::greaterThan(_picture->Size(), needed + 1))) {
