@@ -499,6 +499,56 @@ std::vector<Piece> Frame(std::initializer_list<std::pair<Box, std::uint64_t>> pi
 const Box Whole{{0, 0}, {400, 300}};
 const Box Left{{10, 10}, {50, 50}}, Right{{300, 10}, {340, 50}}, Middle{{30, 30}, {70, 70}};
 
+TEST(DrawListTest, WhatIsOpaqueHidesAnUprightRectangleWhollyInsideIt) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> corners;
+        bool hides;
+    };
+    // Its width added to its left is not quite its right, as a float.
+    const Rect odd = Rect::Between({0.3F, -3.806F}, {1.9F, 3.88F});
+    ASSERT_NE(odd.Max().x, 1.9F);
+    const std::vector<Case> cases = {
+        {"an upright rectangle", {{0, 0}, {0, 4}, {2, 4}, {2, 0}}, true},
+        {"one whose edges no sum gives back", {{0.3F, -3.806F}, {0.3F, 3.88F}, {1.9F, 3.88F}, {1.9F, -3.806F}}, true},
+        {"a corner twice, which makes a triangle", {{0, 0}, {0, 4}, {2, 4}, {2, 4}}, true},
+        {"turned", {{1, 0}, {0, 1}, {1, 2}, {2, 1}}, true},
+        {"a dart, which isn't convex", {{0, 0}, {1, 0.5F}, {2, 0}, {1, 2}}, false},
+        {"turned, and too small to be worth it", {{0.1F, 0}, {0, 0.1F}, {0.1F, 0.2F}, {0.2F, 0.1F}}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        DrawList list;
+        list.Begin({-10, -10, 20, 20}, {2000, 2000});
+        Quad quad = MakeQuad({0, 0, 1, 1});
+        for (std::size_t corner = 0; corner < quad.size(); ++corner) quad[corner].position = test.corners[corner];
+        list.AddQuad(quad, nullptr);
+        ASSERT_EQ(list.Batches().size(), 1U);
+        const Rect hides = list.Batches().front().hides;
+        ASSERT_EQ(hides.width > 0 && hides.height > 0, test.hides);
+        if (!test.hides) continue;
+        // Each corner of it is inside the quad, on the left of each of its edges or on one, as the quad goes round.
+        float turn = 0;
+        for (std::size_t corner = 0; corner < 4 && turn == 0; ++corner) {
+            const Vec2 a = test.corners[corner], b = test.corners[(corner + 1) % 4], c = test.corners[(corner + 2) % 4];
+            turn = (b - a).x * (c - b).y - (b - a).y * (c - b).x;
+        }
+        for (const Vec2 at : {hides.Min(), hides.Max(), Vec2(hides.x, hides.Max().y), Vec2(hides.Max().x, hides.y)}) {
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                const Vec2 a = test.corners[corner], b = test.corners[(corner + 1) % 4];
+                EXPECT_GE(((b - a).x * (at - a).y - (b - a).y * (at - a).x) * turn, 0) << at.x << "," << at.y;
+            }
+        }
+        // And it is nearly as large as can be: half of a turned square or of a triangle, all of a rectangle.
+        float area = 0;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const Vec2 a = test.corners[corner], b = test.corners[(corner + 1) % 4];
+            area += (a.x * b.y - b.x * a.y) / 2;
+        }
+        EXPECT_GT(hides.width * hides.height, 0.45F * std::abs(area));
+    }
+}
+
 TEST(DamageTest, EachPieceWithoutACounterpartDamagesItsPixelsAndNothingElse) {
     struct Case {
         const char* what;
@@ -1131,6 +1181,60 @@ TEST_F(GraphicsTest, APlainMiddleOfAPictureIsFilledAsItsColourAndLooksTheSame) {
                 for (int x = 0; x < fromFile.Size().x; ++x)
                     ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
             }
+        }
+    }
+}
+
+TEST_F(GraphicsTest, WhatShowsOnlyTheClearMiddleOfAFrameIsLeftOutAndLooksTheSame) {
+    // A frame around a picture: a border, and a clear inside with rounded corners.
+    constexpr Color32 Border{230, 120, 40, 255};
+    Pixels frame({64, 64}, Border);
+    for (int y = 10; y < 54; ++y) {
+        for (int x = 10; x < 54; ++x) {
+            const int dx = std::max({0, 18 - x, x - 45}), dy = std::max({0, 18 - y, y - 45});
+            if (dx * dx + dy * dy <= 64) frame.At(x, y) = {90, 60, 30, 0};
+        }
+    }
+    const std::string path = WriteFile("frame.png", frame.EncodePng());
+    struct Case {
+        const char* what;
+        Rect uv;
+        Color32 color;
+        bool leftOut;  ///< When the picture comes from a file.
+    };
+    const std::vector<Case> cases = {
+        {"the middle", {0.3F, 0.3F, 0.4F, 0.4F}, {255, 255, 255, 255}, true},
+        {"the middle, tinted", {0.3F, 0.3F, 0.4F, 0.4F}, {200, 255, 128, 255}, true},
+        {"reaching the rounded corners", {0.17F, 0.3F, 0.5F, 0.4F}, {255, 255, 255, 255}, false},
+        {"the whole frame", {0, 0, 1, 1}, {255, 255, 255, 255}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto shown = [&](const Asset<Texture>& texture) {
+            Show(
+                R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
+            AddSketch([&](DrawList& list) {
+                list.AddQuad(MakeQuad({-3, -3, 6, 6}, test.uv, test.color), texture);
+            }).SetSortingOrder(1);
+            RunFrames();
+            Graphics::ReadScreen();
+            RunFrames();
+            FrameRecorder recorder;
+            recorder.Record();
+            const bool drawn = std::ranges::any_of(recorder.Passes(), [&](const FrameRecorder::Pass& pass) {
+                return std::ranges::any_of(pass.list.Batches(),
+                                           [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+            });
+            return std::pair(drawn, Graphics::ReadScreen());
+        };
+        const auto file = std::make_shared<Texture>(path, Vec2i(64), TextureOptions{});
+        const auto [drawn, fromFile] = shown(file);
+        EXPECT_EQ(drawn, !test.leftOut);
+        const auto [drawnAnyway, fromPixels] = shown(std::make_shared<Texture>(frame, TextureOptions{}));
+        EXPECT_TRUE(drawnAnyway);
+        for (int y = 0; y < fromFile.Size().y; ++y) {
+            for (int x = 0; x < fromFile.Size().x; ++x)
+                ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
         }
     }
 }

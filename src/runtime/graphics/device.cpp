@@ -444,13 +444,15 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         }
         return std::size_t{0};
     };
-    // Of the things that hide some of a part, the one that hides most, and the whole pixels that it hides: beneath it
-    // only what lies around them is drawn, as beneath a page.
+    // Of the things that hide some of a part, the one that hides most of what lies beneath it, and the whole pixels
+    // that it hides: beneath it only what lies around them is drawn, as beneath a page. The largest needn't be the
+    // best: a card hides more than the picture on it, but the picture hides the card too.
     struct Cover {
         std::size_t batch = 0;
         Rect pixels;
+        float saved = 0;
     };
-    const auto largestCover = [&](Rect part, std::size_t first) {
+    const auto bestCover = [&](Rect part, std::size_t first) {
         std::optional<Cover> cover;
         for (std::size_t index = first; index < batches.size(); ++index) {
             const DrawList::Batch& batch = batches[index];
@@ -462,8 +464,15 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
                 dynamic_cast<const RenderTexture*>(batch.texture.get())) {
                 continue;
             }
-            if ((!cover || size.x * size.y > cover->pixels.width * cover->pixels.height) && CanDraw(batch, undecoded)) {
-                cover = Cover{index, Rect::Between(min, max)};
+            float saved = 0;
+            for (std::size_t below = first; below < index; ++below) {
+                const Vec2 low = area.Min() + (batches[below].bounds.Min() - view.Min()) * scale;
+                const Vec2 high = area.Min() + (batches[below].bounds.Max() - view.Min()) * scale;
+                const Vec2 overlap = glm::max(glm::min(high, max) - glm::max(low, min), Vec2(0));
+                saved += overlap.x * overlap.y;
+            }
+            if ((!cover || saved > cover->saved) && CanDraw(batch, undecoded)) {
+                cover = Cover{index, Rect::Between(min, max), saved};
             }
         }
         return cover;
@@ -477,7 +486,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         glEnable(GL_SCISSOR_TEST);
         scissor(part);
         const std::size_t first = parts.empty() ? 0 : firstShown(part);
-        const std::optional<Cover> cover = largestCover(part, first);
+        const std::optional<Cover> cover = bestCover(part, first);
         // Around the cover: below it, above it, and on either side of it.
         std::array<Rect, 4> around{};
         if (cover) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "runtime/graphics/fingerprint.h"
@@ -84,7 +85,7 @@ float PowerOfTwoAtLeast(float x) {
 /// The colour of all the texels that a quad of a picture can show, drawn opaque, where they lie in its plain middle
 /// with a margin for filtering and for the smaller pictures of it: the software rasterizer fills a plain colour several
 /// times as quickly as it samples a picture, and needn't blend it. As a picture's texels, each corner's colour
-/// multiplies it.
+/// multiplies it. Clear where the middle is clear: such a quad needn't be drawn at all.
 std::optional<Color32> PlainColorShown(std::span<const Vertex> quad, const Texture& texture, float pixelsPerUnit) {
     const std::optional<Texture::Plain>& plain = texture.PlainMiddle();
     if (!plain || std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) {
@@ -161,12 +162,61 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
     return true;
 }
 
-bool IsUprightRectangle(std::span<const Vertex> corners, Rect bounds) {
+/// Whether the corners are those of an upright rectangle, each once. They are compared with the lowest and highest
+/// of them, not with the ends of their bounds: a rectangle's width added to its left rarely gives its right exactly.
+bool IsUprightRectangle(std::span<const Vertex> corners) {
     if (corners.size() != 4) return false;
-    return std::ranges::all_of(corners, [&](const Vertex& corner) {
-        return (corner.position.x == bounds.x || corner.position.x == bounds.Max().x) &&
-               (corner.position.y == bounds.y || corner.position.y == bounds.Max().y);
-    });
+    Vec2 low = corners[0].position, high = low;
+    for (const Vertex& corner : corners) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+    unsigned seen = 0;
+    for (const Vertex& corner : corners) {
+        const Vec2 at = corner.position;
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return false;
+        seen |= 1U << ((at.x == high.x ? 1 : 0) + (at.y == high.y ? 2 : 0));
+    }
+    return seen == 0b1111 && low.x < high.x && low.y < high.y;
+}
+
+/// Of a convex polygon that isn't an upright rectangle, as a turned page, a large upright rectangle inside it: the
+/// best of those whose top and bottom lie on a few levels across it. Across a convex polygon, its left edge is
+/// furthest right, and its right edge furthest left, at the top or the bottom of such a rectangle. None of any other.
+Rect UprightRectangleInside(std::span<const Vertex> corners, Rect bounds) {
+    if (corners.size() < 3 || !(bounds.width > 0) || !(bounds.height > 0)) return {};
+    float turn = 0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 a = corners[index].position, b = corners[(index + 1) % corners.size()].position;
+        const Vec2 c = corners[(index + 2) % corners.size()].position;
+        const float cross = Cross(b - a, c - b);
+        if (cross * turn < 0) return {};
+        if (cross != 0) turn = cross;
+    }
+    constexpr int Levels = 16;
+    std::array<Vec2, Levels + 1> across{};  // From the left edge to the right, at each level.
+    for (int level = 0; level <= Levels; ++level) {
+        const float y = bounds.y + bounds.height * static_cast<float>(level) / Levels;
+        Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const Vec2 a = corners[index].position, b = corners[(index + 1) % corners.size()].position;
+            if ((a.y - y) * (b.y - y) > 0) continue;
+            const float x = a.y == b.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            span = {std::min({span.x, x, a.y == b.y ? b.x : x}), std::max({span.y, x, a.y == b.y ? b.x : x})};
+        }
+        across[level] = span;
+    }
+    Rect best;
+    for (int low = 0; low < Levels; ++low) {
+        for (int high = low + 1; high <= Levels; ++high) {
+            const float left = std::max(across[low].x, across[high].x), right = std::min(across[low].y, across[high].y);
+            const float height = bounds.height * static_cast<float>(high - low) / Levels;
+            if (right > left && (right - left) * height > best.width * best.height) {
+                best = {left, bounds.y + bounds.height * static_cast<float>(low) / Levels, right - left, height};
+            }
+        }
+    }
+    // A hair inside, for the rounding of the levels.
+    const Vec2 hair = 1e-4F * bounds.Size();
+    return best.width > 2 * hair.x && best.height > 2 * hair.y ? Rect::Between(best.Min() + hair, best.Max() - hair)
+                                                               : Rect{};
 }
 
 }  // namespace
@@ -222,6 +272,8 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
                           const Asset<Material>& material) {
     if (texture && !material && !_shapingMask && corners.size() == 4) {
         if (const std::optional<Color32> plain = PlainColorShown(corners, *texture, ScreenPixelsPerUnit())) {
+            // Clear texels change nothing beneath them, as in the middle of a frame around a picture.
+            if (plain->a == 0) return;
             Quad filled;
             std::ranges::copy(corners, filled.begin());
             const auto times = [](std::uint8_t a, std::uint8_t b) {
@@ -267,9 +319,15 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
     const Rect drawn = BoundsOf(corners);
     const bool firstInBatch = batch.indexCount == 0;
     batch.bounds = firstInBatch ? drawn : Union(batch.bounds, drawn);
-    if (opaque && _stencilLevel == 0 && IsUprightRectangle(corners, drawn) &&
-        drawn.width * drawn.height > batch.hides.width * batch.hides.height) {
-        batch.hides = drawn;
+    if (opaque && _stencilLevel == 0) {
+        // Inside another shape, only what could hide enough to be worth drawing around is looked for.
+        constexpr float WorthHiding = 64;
+        const Vec2 pixels = drawn.Size() * ScreenPixelsPerUnit();
+        const Rect inside = IsUprightRectangle(corners) ? drawn
+                            : pixels.x >= WorthHiding && pixels.y >= WorthHiding
+                                ? UprightRectangleInside(corners, drawn)
+                                : Rect{};
+        if (inside.width * inside.height > batch.hides.width * batch.hides.height) batch.hides = inside;
     }
     Fingerprinter shape;
     shape.AddAll(corners);

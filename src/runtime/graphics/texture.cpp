@@ -26,27 +26,28 @@ constexpr int MostTexelsForPlain = 1024 * 1024;
 
 /// The runs of the middle pixel's colour through the middle, across and up, taken as a rectangle and shrunk evenly on
 /// every side until nothing else lies in it: of a rounded panel, the inside less its rounded corners. Each pixel of
-/// the rectangle is read once.
+/// the rectangle is read once. A clear middle, as of a frame around a picture, is clear whatever else its pixels hold.
 std::optional<Texture::Plain> FindPlainMiddle(const Pixels& pixels) {
     const Vec2i size = pixels.Size(), middle = size / 2;
     if (size.x < SmallestPlain || size.y < SmallestPlain || size.x * size.y > MostTexelsForPlain) return std::nullopt;
     const std::span<const Color32> all = pixels.All();
     const auto row = [&](int y) { return all.subspan(static_cast<std::size_t>(y) * size.x, size.x); };
     const Color32 color = row(middle.y)[middle.x];
-    if (color.a != 255) return std::nullopt;
+    if (color.a != 255 && color.a != 0) return std::nullopt;
+    const auto same = [&](Color32 pixel) { return color.a == 0 ? pixel.a == 0 : pixel == color; };
     Vec2i low = middle, high = middle + 1;
     const std::span<const Color32> across = row(middle.y);
-    while (low.x > 0 && across[low.x - 1] == color) --low.x;
-    while (high.x < size.x && across[high.x] == color) ++high.x;
-    while (low.y > 0 && row(low.y - 1)[middle.x] == color) --low.y;
-    while (high.y < size.y && row(high.y)[middle.x] == color) ++high.y;
+    while (low.x > 0 && same(across[low.x - 1])) --low.x;
+    while (high.x < size.x && same(across[high.x])) ++high.x;
+    while (low.y > 0 && same(row(low.y - 1)[middle.x])) --low.y;
+    while (high.y < size.y && same(row(high.y)[middle.x])) ++high.y;
     // Of each row, the run of the colour through the middle, within the rectangle.
     std::vector<Vec2i> runs;
     for (int y = low.y; y < high.y; ++y) {
         const std::span<const Color32> pixel = row(y);
         int from = middle.x, to = middle.x + 1;
-        while (from > low.x && pixel[from - 1] == color) --from;
-        while (to < high.x && pixel[to] == color) ++to;
+        while (from > low.x && same(pixel[from - 1])) --from;
+        while (to < high.x && same(pixel[to])) ++to;
         runs.emplace_back(from, to);
     }
     const auto plain = [&](int inset) {
@@ -61,7 +62,8 @@ std::optional<Texture::Plain> FindPlainMiddle(const Pixels& pixels) {
     while (inset < most && !plain(inset)) ++inset;
     low += inset, high -= inset;
     if (high.x - low.x < SmallestPlain || high.y - low.y < SmallestPlain) return std::nullopt;
-    return Texture::Plain{Rect::Between(Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)), color};
+    return Texture::Plain{Rect::Between(Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)),
+                          color.a == 0 ? Color32{0, 0, 0, 0} : color};
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ public:
     /// file once it has been decoded; until then, and for any other, all of it.
     Rect VisibleUv() const { return _visibleUv; }
     /// A rectangle around the middle of the picture, in texture coordinates, in which every pixel is of one opaque
-    /// colour, as the inside of a panel. Known of a picture from a file once it has been decoded; none until then, of
-    /// any other, and where the middle is not plain.
+    /// colour, as the inside of a panel, or clear, as the inside of a frame. Known of a picture from a file once it has
+    /// been decoded; none until then, of any other, and where the middle is not plain.
     struct Plain {
         Rect uv;
         Color32 color;
