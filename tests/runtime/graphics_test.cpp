@@ -1239,5 +1239,36 @@ TEST_F(GraphicsTest, WhatShowsOnlyTheClearMiddleOfAFrameIsLeftOutAndLooksTheSame
     }
 }
 
+TEST_F(GraphicsTest, APictureDecodedAheadGoesToTheDeviceInAFrameThatDrawsLittleAndLooksTheSame) {
+    Pixels picture({96, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            picture.At(x, y) = {static_cast<std::uint8_t>(2 * x), 90, static_cast<std::uint8_t>(3 * y), 255};
+        }
+    }
+    const std::string path = WriteFile("page.png", picture.EncodePng());
+    const auto shown = [&](const Asset<Texture>& texture) {
+        Content::Define("page", std::make_shared<Sprite>(texture, 16.0F));
+        Show(R"({"name": "Page", "components": [{"SpriteRenderer": {"sprite": "page"}}]})");
+        RunFrames();
+        return Graphics::ReadScreen();
+    };
+    Show();
+    RunFrames();
+    const std::size_t before = Device::TextureBytes();
+    // As the next page of a book: decoded while it is out of sight, drawn when it is turned to.
+    const auto page = std::make_shared<Texture>(path, Vec2i(96, 64), TextureOptions{});
+    page->Prepare();
+    while (!page->IsReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames();
+    EXPECT_EQ(Device::TextureBytes(), before + std::size_t{4} * 96 * 64);
+    const Pixels fromFile = shown(page);
+    const Pixels fromPixels = shown(std::make_shared<Texture>(picture, TextureOptions{}));
+    for (int y = 0; y < fromFile.Size().y; ++y) {
+        for (int x = 0; x < fromFile.Size().x; ++x)
+            ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace Morwick

@@ -70,6 +70,8 @@ public:
     void CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
+    /// Takes a picture that has been decoded before it is drawn, rather than in the frame that first draws it.
+    void TakeAhead(Texture& texture) { Upload(texture, Undecoded::Skip); }
     /// With premultiplied alpha.
     Pixels Read(const RenderTexture& source, Vec2i origin, Vec2i size);
     void Finish();

@@ -52,6 +52,12 @@ public:
         _stillSteps = std::exchange(_stillFingerprint, fingerprint) == fingerprint ? _stillSteps + 1 : 0;
     }
 
+    /// Where the last frame drew little, a picture that has been decoded ahead of being drawn goes to the device now.
+    void SendAhead() {
+        const std::int64_t drawn = pixelsRasterized - std::exchange(_pixelsSent, pixelsRasterized);
+        if (drawn * SmallDamage <= WholeScreen().Area()) PerRun<TextureBudget>().SendOneAhead();
+    }
+
     void ShowIn(Platform::Window& window, bool input) {
         _stepsSinceInput = input ? 0 : _stepsSinceInput + 1;
         ++_stepsSinceShown;
@@ -683,6 +689,7 @@ private:
     Rect _surface;
     int _framesWaited = 0;
     int _stepsSinceInput = 0, _stepsSinceShown = 0;
+    std::int64_t _pixelsSent = 0;  ///< Rasterized up to the last step that could send a picture ahead.
     Asset<RenderTexture> _picture, _reference;
     /// The pieces of what the window's back buffers hold, from the last present back.
     std::vector<Held> _windowFrames;
@@ -726,6 +733,7 @@ void RenderFrame(bool input) {
         presenter.recorder.Record();
         presenter.NoteStep();
         if (Platform::Window* window = Platform::Window::Current()) presenter.ShowIn(*window, input);
+        presenter.SendAhead();
         PerRun<TextureBudget>().Enforce();
     });
 }

@@ -168,6 +168,16 @@ void TextureBudget::Enforce() {
     }
 }
 
+bool TextureBudget::SendOneAhead() {
+    for (const auto& texture : _loaded) {
+        if (texture && texture->_decoding && !texture->_gpu && texture->IsReady()) {
+            PerRun<Device>().TakeAhead(*texture);
+            return true;
+        }
+    }
+    return false;
+}
+
 void RenderTexture::Allocate() { PerRun<Device>().SetTarget(this); }
 
 Pixels RenderTexture::ReadPixels() const {

@@ -120,6 +120,10 @@ public:
 
     void Track(Texture& texture);
     void Enforce();
+    /// Gives the device one of the pictures that have been decoded ahead of being drawn, as the next page of a book,
+    /// so that the frame that first shows it needn't: that costs a large picture milliseconds. Answers whether there
+    /// was one.
+    bool SendOneAhead();
 
 private:
     std::vector<Handle<Texture>> _loaded;
