@@ -1255,12 +1255,15 @@ TEST_F(GraphicsTest, APictureDecodedAheadGoesToTheDeviceInAFrameThatDrawsLittleA
     };
     Show();
     RunFrames();
+    Graphics::Rasterize();
     const std::size_t before = Device::TextureBytes();
     // As the next page of a book: decoded while it is out of sight, drawn when it is turned to.
     const auto page = std::make_shared<Texture>(path, Vec2i(96, 64), TextureOptions{});
     page->Prepare();
     while (!page->IsReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A frame drawn as the window would show it, as in real time.
     RunFrames();
+    Graphics::Rasterize();
     EXPECT_EQ(Device::TextureBytes(), before + std::size_t{4} * 96 * 64);
     const Pixels fromFile = shown(page);
     const Pixels fromPixels = shown(std::make_shared<Texture>(picture, TextureOptions{}));

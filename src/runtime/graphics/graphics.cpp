@@ -52,7 +52,7 @@ public:
         _stillSteps = std::exchange(_stillFingerprint, fingerprint) == fingerprint ? _stillSteps + 1 : 0;
     }
 
-    /// Where the last frame drew little, a picture that has been decoded ahead of being drawn goes to the device now.
+    /// Once a frame that drew little is drawn, a picture that has been decoded ahead of being drawn goes to the device.
     void SendAhead() {
         const std::int64_t drawn = pixelsRasterized - std::exchange(_pixelsSent, pixelsRasterized);
         if (drawn * SmallDamage <= WholeScreen().Area()) PerRun<TextureBudget>().SendOneAhead();
@@ -732,8 +732,10 @@ void RenderFrame(bool input) {
         auto& presenter = PerRun<Presenter>();
         presenter.recorder.Record();
         presenter.NoteStep();
-        if (Platform::Window* window = Platform::Window::Current()) presenter.ShowIn(*window, input);
-        presenter.SendAhead();
+        if (Platform::Window* window = Platform::Window::Current()) {
+            presenter.ShowIn(*window, input);
+            presenter.SendAhead();
+        }
         PerRun<TextureBudget>().Enforce();
     });
 }
@@ -752,7 +754,9 @@ Pixels ReadScreen(Rect part) {
 void CheckDamage(bool checked) { PerRun<Presenter>().CheckDamage(checked); }
 
 void Rasterize() {
-    PerRun<Presenter>().DrawAsShown();
+    auto& presenter = PerRun<Presenter>();
+    presenter.DrawAsShown();
+    presenter.SendAhead();
     PerRun<Device>().Finish();
 }
 

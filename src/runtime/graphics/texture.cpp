@@ -170,7 +170,8 @@ void TextureBudget::Enforce() {
 
 bool TextureBudget::SendOneAhead() {
     for (const auto& texture : _loaded) {
-        if (texture && texture->_decoding && !texture->_gpu && texture->IsReady()) {
+        if (texture && texture->_decoding && !texture->_gpu && BytesOf(*texture) <= MostSentAhead &&
+            texture->IsReady()) {
             PerRun<Device>().TakeAhead(*texture);
             return true;
         }

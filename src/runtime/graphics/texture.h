@@ -117,11 +117,14 @@ public:
     static constexpr std::size_t Bytes = 48 << 20;
     /// What was used within this many frames stays, whatever it costs.
     static constexpr int GraceFrames = 30;
+    /// The largest picture that goes to the device ahead of being drawn.
+    static constexpr std::size_t MostSentAhead = 4 << 20;
 
     void Track(Texture& texture);
     void Enforce();
     /// Gives the device one of the pictures that have been decoded ahead of being drawn, as the next page of a book,
-    /// so that the frame that first shows it needn't: that costs a large picture milliseconds. Answers whether there
+    /// so that the frame that first shows it needn't: that costs a large picture milliseconds. A backdrop, which would
+    /// cost a frame more than it drew, waits until it is drawn, as the first frame of a scene. Answers whether there
     /// was one.
     bool SendOneAhead();
 
