@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <thread>
 
 #include "platform/files.h"
@@ -69,6 +70,31 @@ protected:
         auto& sketch = SceneObject::Create("Sketch").Add<Sketch>();
         sketch.draw = std::move(draw);
         return sketch;
+    }
+
+    /// A quad of `texture` over a backdrop, as its frame is recorded once the texture is decoded, and the screen.
+    std::pair<FrameRecorder, Pixels> ShowQuadOverBackdrop(const Asset<Texture>& texture, const Quad& quad) {
+        Show(R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
+        AddSketch([=](DrawList& list) { list.AddQuad(quad, texture); }).SetSortingOrder(1);
+        RunFrames();
+        Graphics::ReadScreen();
+        RunFrames();
+        FrameRecorder recorder;
+        recorder.Record();
+        return {std::move(recorder), Graphics::ReadScreen()};
+    }
+
+    static bool AnyBatch(const FrameRecorder& recorder, const std::function<bool(const DrawList::Batch&)>& which) {
+        return std::ranges::any_of(recorder.Passes(), [&](const FrameRecorder::Pass& pass) {
+            return std::ranges::any_of(pass.list.Batches(), which);
+        });
+    }
+
+    static void ExpectAlike(const Pixels& drawn, const Pixels& expected) {
+        for (int y = 0; y < drawn.Size().y; ++y) {
+            for (int x = 0; x < drawn.Size().x; ++x)
+                ASSERT_THAT(drawn.At(x, y), IsNear(expected.At(x, y))) << x << "," << y;
+        }
     }
 
     static std::string WriteFile(const std::string& name, const std::string& bytes) {
@@ -1154,33 +1180,19 @@ TEST_F(GraphicsTest, APlainMiddleOfAPictureIsFilledAsItsColourAndLooksTheSame) {
         for (const Case& test : cases) {
             SCOPED_TRACE(fmt::format("{}, mipmaps {}", test.what, options.mipmaps));
             const auto shown = [&](const Asset<Texture>& texture) {
-                Show(
-                    R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
-                AddSketch([&](DrawList& list) {
-                    list.AddQuad(MakeQuad({-test.size / 2, -test.size / 2, test.size, test.size}, test.uv, test.color),
-                                 texture);
-                }).SetSortingOrder(1);
-                RunFrames();
-                Graphics::ReadScreen();
-                RunFrames();
-                FrameRecorder recorder;
-                recorder.Record();
-                const bool filled = std::ranges::any_of(recorder.Passes(), [](const FrameRecorder::Pass& pass) {
-                    return std::ranges::any_of(pass.list.Batches(), [](const DrawList::Batch& batch) {
-                        return !batch.texture && batch.opaque && batch.hides.width > 0;
-                    });
+                auto [recorder, screen] = ShowQuadOverBackdrop(
+                    texture, MakeQuad({-test.size / 2, -test.size / 2, test.size, test.size}, test.uv, test.color));
+                const bool filled = AnyBatch(recorder, [](const DrawList::Batch& batch) {
+                    return !batch.texture && batch.opaque && batch.hides.width > 0;
                 });
-                return std::pair(filled, Graphics::ReadScreen());
+                return std::pair(filled, std::move(screen));
             };
             const auto file = std::make_shared<Texture>(path, Vec2i(64), options);
             const auto [filled, fromFile] = shown(file);
             EXPECT_EQ(filled, test.plain);
             const auto [drawn, fromPixels] = shown(std::make_shared<Texture>(panel, options));
             EXPECT_FALSE(drawn);
-            for (int y = 0; y < fromFile.Size().y; ++y) {
-                for (int x = 0; x < fromFile.Size().x; ++x)
-                    ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
-            }
+            ExpectAlike(fromFile, fromPixels);
         }
     }
 }
@@ -1211,31 +1223,17 @@ TEST_F(GraphicsTest, WhatShowsOnlyTheClearMiddleOfAFrameIsLeftOutAndLooksTheSame
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         const auto shown = [&](const Asset<Texture>& texture) {
-            Show(
-                R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
-            AddSketch([&](DrawList& list) {
-                list.AddQuad(MakeQuad({-3, -3, 6, 6}, test.uv, test.color), texture);
-            }).SetSortingOrder(1);
-            RunFrames();
-            Graphics::ReadScreen();
-            RunFrames();
-            FrameRecorder recorder;
-            recorder.Record();
-            const bool drawn = std::ranges::any_of(recorder.Passes(), [&](const FrameRecorder::Pass& pass) {
-                return std::ranges::any_of(pass.list.Batches(),
-                                           [&](const DrawList::Batch& batch) { return batch.texture == texture; });
-            });
-            return std::pair(drawn, Graphics::ReadScreen());
+            auto [recorder, screen] = ShowQuadOverBackdrop(texture, MakeQuad({-3, -3, 6, 6}, test.uv, test.color));
+            const bool drawn =
+                AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+            return std::pair(drawn, std::move(screen));
         };
         const auto file = std::make_shared<Texture>(path, Vec2i(64), TextureOptions{});
         const auto [drawn, fromFile] = shown(file);
         EXPECT_EQ(drawn, !test.leftOut);
         const auto [drawnAnyway, fromPixels] = shown(std::make_shared<Texture>(frame, TextureOptions{}));
         EXPECT_TRUE(drawnAnyway);
-        for (int y = 0; y < fromFile.Size().y; ++y) {
-            for (int x = 0; x < fromFile.Size().x; ++x)
-                ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
-        }
+        ExpectAlike(fromFile, fromPixels);
     }
 }
 
@@ -1266,11 +1264,7 @@ TEST_F(GraphicsTest, APictureDecodedAheadGoesToTheDeviceInAFrameThatDrawsLittleA
     Graphics::Rasterize();
     EXPECT_EQ(Device::TextureBytes(), before + std::size_t{4} * 96 * 64);
     const Pixels fromFile = shown(page);
-    const Pixels fromPixels = shown(std::make_shared<Texture>(picture, TextureOptions{}));
-    for (int y = 0; y < fromFile.Size().y; ++y) {
-        for (int x = 0; x < fromFile.Size().x; ++x)
-            ASSERT_THAT(fromFile.At(x, y), IsNear(fromPixels.At(x, y))) << x << "," << y;
-    }
+    ExpectAlike(fromFile, shown(std::make_shared<Texture>(picture, TextureOptions{})));
 }
 
 }  // namespace
