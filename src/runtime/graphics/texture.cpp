@@ -168,15 +168,13 @@ void TextureBudget::Enforce() {
     }
 }
 
-bool TextureBudget::SendOneAhead() {
+void TextureBudget::SendOneAhead() {
     for (const auto& texture : _loaded) {
         if (texture && texture->_decoding && !texture->_gpu && BytesOf(*texture) <= MostSentAhead &&
             texture->IsReady()) {
-            PerRun<Device>().TakeAhead(*texture);
-            return true;
+            return PerRun<Device>().TakeAhead(*texture);
         }
     }
-    return false;
 }
 
 void RenderTexture::Allocate() { PerRun<Device>().SetTarget(this); }

@@ -124,9 +124,8 @@ public:
     void Enforce();
     /// Gives the device one of the pictures that have been decoded ahead of being drawn, as the next page of a book,
     /// so that the frame that first shows it needn't: that costs a large picture milliseconds. A backdrop, which would
-    /// cost a frame more than it drew, waits until it is drawn, as the first frame of a scene. Answers whether there
-    /// was one.
-    bool SendOneAhead();
+    /// cost a frame more than it drew, waits until it is drawn, as the first frame of a scene.
+    void SendOneAhead();
 
 private:
     std::vector<Handle<Texture>> _loaded;
