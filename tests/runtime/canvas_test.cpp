@@ -1,9 +1,14 @@
 #include "runtime/ui/canvas.h"
 
+#include <tuple>
+
+#include "platform/files.h"
 #include "runtime/core/screen.h"
+#include "runtime/graphics/device.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/scene/content.h"
+#include "runtime/services/folders.h"
 #include "runtime/ui/flatten.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/layout.h"
@@ -184,6 +189,42 @@ TEST_F(CanvasTest, ImagesSliceFitAndFill) {
     EXPECT_THAT(colorsAt({90, 0}, {110, 0}), ElementsAre(Red, Black));
     image.SetCover(true);
     EXPECT_THAT(colorsAt({190, 0}, {0, 60}), ElementsAre(Red, White));
+}
+
+TEST_F(CanvasTest, WhatIsNearTheViewIsDecodedAheadAndWhatIsPlacedIntoItFromAfarIsDrawn) {
+    Show(R"({"name": "Shown", "rect": {"size": 100}, "components": [{"Image": {}}]},
+            {"name": "Near", "position": [1400, 0], "rect": {"size": 100}, "components": [{"Image": {}}]},
+            {"name": "Far", "position": [2500, 0], "rect": {"size": 100}, "components": [{"Image": {}}]},
+            {"name": "Small", "scale": [0.25, 0.25, 1], "rect": {"size": 10},
+             "children": [{"name": "Scaled", "position": [2400, 0], "rect": {"size": 400},
+                           "components": [{"Image": {}}]}]},
+            {"name": "Round", "position": [700, 300], "rotation": 180, "rect": {"size": 10},
+             "children": [{"name": "Turned", "position": [1400, 0], "rect": {"size": 100},
+                           "components": [{"Image": {}}]}]})");
+    const auto onDevice = [this] {
+        RunFrames();
+        Graphics::Rasterize();
+        return Device::TextureBytes();
+    };
+    const std::size_t before = onDevice();
+    // Each picture of its own size, so that what went to the device tells which.
+    const std::vector<std::tuple<std::string, Color32, int>> images{{"Shown", Red, 4},
+                                                                    {"Near", {0, 255, 0, 255}, 8},
+                                                                    {"Far", {0, 0, 255, 255}, 16},
+                                                                    {"Scaled", White, 4},
+                                                                    {"Turned", {255, 255, 0, 255}, 4}};
+    for (const auto& [name, color, side] : images) {
+        const std::string path = Folders::Cache() + "/" + name + ".png";
+        Platform::WriteFile(path, Pixels({side, side}, color).EncodePng());
+        At(name).Get<Image>().SetTexture(std::make_shared<Texture>(path, Vec2i(side), TextureOptions{}));
+    }
+    for (int frame = 0; frame < 5; ++frame) onDevice();
+
+    // Half a screen beyond its edge, a picture is about to slide in: decoded, and sent while little is drawn.
+    EXPECT_EQ(onDevice() - before, std::size_t{4} * (3 * 4 * 4 + 8 * 8));
+    EXPECT_EQ(PixelAt({0, 0}), Red);
+    EXPECT_EQ(PixelAt({600, 0}), White);
+    EXPECT_EQ(PixelAt({-700, 300}), (Color32{255, 255, 0, 255}));
 }
 
 TEST_F(CanvasTest, ARowFollowsItsChildrenButOtherwiseLeavesThemAlone) {

@@ -235,6 +235,18 @@ void DrawList::Begin(Rect view, Vec2 pixels, float degrees) {
     _coversView = false;
 }
 
+bool DrawList::MaySee(const std::array<Vec2, 4>& corners) const {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : corners) {
+        const Vec2 upright = Upright(corner);
+        low = glm::min(low, upright);
+        high = glm::max(high, upright);
+    }
+    // A hair wider than what a polygon is tested with, for rounding.
+    const Vec2 margin = _view.Size() * (_preparing ? 0.5F + 1e-3F : 1e-3F);
+    return Overlap(Rect::Between(low, high), _view, margin);
+}
+
 float DrawList::ScreenPixelsPerUnit() const { return _view.height > 0 ? _pixels.y / _view.height : 0; }
 
 void DrawList::AddQuad(const Quad& quad, const Asset<Texture>& texture, const Asset<Material>& material) {

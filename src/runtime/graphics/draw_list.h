@@ -85,6 +85,9 @@ public:
     /// Whether what is added near the view has its picture decoded beforehand, as what is about to slide in (on). A
     /// list whose view reaches far beyond the screen's leaves that to the list that draws the screen.
     void SetPreparing(bool preparing) { _preparing = preparing; }
+    /// Whether anything inside the shape of these corners could be drawn, or have its picture decoded beforehand: if
+    /// not, what lies wholly inside it needn't be added.
+    bool MaySee(const std::array<Vec2, 4>& corners) const;
     const Mesh& Geometry() const { return _mesh; }
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Two lists with the same pieces, the same batches and the same view give the same picture.

@@ -137,7 +137,7 @@ void Label::BuildMesh(std::vector<GraphicVertex>& quads) {
 
 void Label::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
     const std::vector<GraphicVertex>& quads = Quads();
-    if (quads.empty() || !_block.hasPictures) return;
+    if (quads.empty() || !_block.hasPictures || !MaySee(list, toWorld)) return;
     const GlyphAtlas& atlas = PerRun<GlyphAtlas>();
     const Asset<Material>& material = GetMaterial() ? GetMaterial() : atlas.PlainMaterial();
 

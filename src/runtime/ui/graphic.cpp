@@ -1,6 +1,7 @@
 #include "runtime/ui/graphic.h"
 
 #include <cmath>
+#include <limits>
 
 #include "runtime/graphics/draw_list.h"
 #include "runtime/ui/canvas.h"
@@ -70,6 +71,12 @@ const std::vector<GraphicVertex>& Graphic::Quads() {
         _quads.clear();
         BuildMesh(_quads);
         ApplyModifiers();
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const GraphicVertex& corner : _quads) {
+            low = glm::min(low, Vec2(corner.position));
+            high = glm::max(high, Vec2(corner.position));
+        }
+        _quadBounds = _quads.empty() ? Rect{} : Rect::Between(low, high);
     }
     return _quads;
 }
@@ -108,8 +115,18 @@ Quad Graphic::Placed(const GraphicVertex* corners, const Mat4& toWorld, Color ti
     return quad;
 }
 
+bool Graphic::MaySee(const DrawList& list, const Mat4& toWorld) const {
+    const Vec2 xAxis = toWorld[0];
+    const Vec2 yAxis = toWorld[1];
+    const Vec2 origin = toWorld[3];
+    const auto placed = [&](Vec2 point) { return origin + xAxis * point.x + yAxis * point.y; };
+    const Vec2 low = _quadBounds.Min(), high = _quadBounds.Max();
+    return list.MaySee({placed(low), placed({low.x, high.y}), placed(high), placed({high.x, low.y})});
+}
+
 void Graphic::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
     const std::vector<GraphicVertex>& quads = Quads();
+    if (quads.empty() || !MaySee(list, toWorld)) return;
     for (std::size_t first = 0; first < quads.size(); first += 4) {
         list.AddQuad(Placed(&quads[first], toWorld, tint), MainTexture(), _material);
     }

@@ -78,6 +78,8 @@ protected:
 
     /// Four of the mesh's vertices as they are drawn.
     static Quad Placed(const GraphicVertex* corners, const Mat4& toWorld, Color tint);
+    /// Whether any of the up-to-date mesh, placed by `toWorld`, could show in the list.
+    bool MaySee(const DrawList& list, const Mat4& toWorld) const;
 
 private:
     Step Fade();
@@ -94,6 +96,7 @@ private:
     Step _fade;
 
     std::vector<GraphicVertex> _quads;
+    Rect _quadBounds;  ///< Of all the quads' corners.
     Rect _meshRect;
     bool _meshStale = true;
 };
