@@ -619,6 +619,22 @@ TEST(DamageTest, TooManyChangesDamageTheWholeScreenAndBoxesNeverOverlap) {
     for (const Box& box : scattered) {
         EXPECT_TRUE(std::ranges::any_of(merged, [&](const Box& part) { return part.Intersection(box) == box; }));
     }
+
+    // A list that scrolls changes most of the screen, but not what lies beside it: its rows, few or many, are drawn
+    // again in the rectangle around them, to the nearest cell.
+    const Box column{{60, 0}, {340, 300}};
+    for (const int rows : {6, 40, 100}) {
+        std::vector<Box> moved;
+        for (int row = 0; row < rows; ++row) {
+            const int top = row * 300 / rows;
+            moved.push_back({{60 + row % 3, top}, {340 - row % 2, top + 300 / rows}});
+        }
+        const std::vector<Box> merged = Damage::Merge(moved, Whole);
+        ASSERT_EQ(merged.size(), 1U) << rows << " rows";
+        EXPECT_EQ(merged.front().Intersection(column), column) << rows << " rows";
+        EXPECT_GT(merged.front().min.x, 0) << rows << " rows";
+        EXPECT_LT(merged.front().max.x, Whole.max.x) << rows << " rows";
+    }
 }
 
 TEST(DamageTest, APieceThatMovedOnlyALittleIsLeftAsItWasUnlessAChangeThatIsDrawnReachesIt) {

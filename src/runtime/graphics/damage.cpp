@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Morwick::Damage {
 namespace {
@@ -213,8 +214,7 @@ std::vector<Box> Merge(std::vector<Box> boxes, Box screen) {
     if (boxes.size() > MostLooseBoxes) {
         // The runs of cells don't overlap, so their area is what is damaged.
         boxes = Gather(boxes, screen);
-        if (2 * AreaOf(boxes) > screen.Area()) return {screen};
-        if (boxes.size() > MostRuns) {
+        if (boxes.size() > MostRuns || 2 * AreaOf(boxes) > screen.Area()) {
             Box all;
             for (const Box& box : boxes) all = all.Union(box);
             boxes = {all};
@@ -239,8 +239,12 @@ std::vector<Box> Merge(std::vector<Box> boxes, Box screen) {
         boxes[first] = boxes[first].Union(boxes[second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
     }
-    // Drawing most of the screen in parts costs more than drawing it whole.
-    if (2 * AreaOf(boxes) > screen.Area()) return {screen};
+    // Drawing most of the screen in parts costs more than drawing the rectangle around them, which needn't be all of
+    // it: a list that scrolls leaves what is beside it as it was.
+    if (boxes.size() > 1 && 2 * AreaOf(boxes) > screen.Area()) {
+        return {std::accumulate(boxes.begin(), boxes.end(), boxes.front(),
+                                [](Box all, const Box& box) { return all.Union(box); })};
+    }
     return boxes;
 }
 
