@@ -299,23 +299,31 @@ TEST_F(CanvasTest, ATileIsDrawnAsOnePictureThatMovesAndAtRestLooksAsItWouldWitho
     }));
     Graphics::CheckDamage(false);
 
+    // What it gives up, it takes again rather than a new picture, which would take memory afresh.
     flatten.SetEnabled(true);
     settle();
+    const std::uint64_t kept = flatten.Picture()->Identity();
     for (int step = 1; step <= 3; ++step) {
         At("Icon").Get<Image>().SetColor(Color(1, 1, 1, 1 - 0.2F * step));
         RunFrames();
         EXPECT_FALSE(flatten.IsFlat()) << "changing, step " << step;
     }
     settle();
-    EXPECT_TRUE(flatten.IsFlat()) << "the same again";
+    ASSERT_TRUE(flatten.IsFlat()) << "the same again";
+    EXPECT_EQ(flatten.Picture()->Identity(), kept) << "the same again";
     RunFrames(FlattenWhileMoving::RestingFrames);
     EXPECT_FALSE(flatten.IsFlat()) << "after a long rest";
     At("Tile").SetLocalPosition(Vec3(-20.5F, 0, 0));
     RunFrames(2);
-    EXPECT_TRUE(flatten.IsFlat()) << "moving after a long rest";
+    ASSERT_TRUE(flatten.IsFlat()) << "moving after a long rest";
+    EXPECT_EQ(flatten.Picture()->Identity(), kept) << "moving after a long rest";
     At("Icon").Add<Mask>();
     settle();
     EXPECT_FALSE(flatten.IsFlat()) << "with a mask";
+    // And what none has taken again for a while is freed.
+    const std::size_t withSpare = Device::TextureBytes();
+    RunFrames(FlattenWhileMoving::SpareFrames + 1);
+    EXPECT_LT(Device::TextureBytes(), withSpare);
 }
 
 TEST_F(CanvasTest, NestedGroupsSettleInOneFrame) {

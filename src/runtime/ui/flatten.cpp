@@ -26,13 +26,78 @@ Rect BoundsOf(const DrawList& list) {
 /// Whether some of the pixels from `min` to `max` lie on a list of `pixels`.
 bool Shows(Vec2 min, Vec2 max, Vec2 pixels) { return max.x > 0 && max.y > 0 && min.x < pixels.x && min.y < pixels.y; }
 
+/// Whether a picture of `size` serves one that needs `needed`. Where in a pixel the object lies decides whether what it
+/// draws reaches a pixel further, so one is made a pixel larger, to serve it wherever it comes to rest; and the tiles
+/// of a list, which give their pictures to each other, reach a pixel or two further as they bob or grow.
+bool Fits(Vec2i size, Vec2i needed) {
+    constexpr int MostClearPixels = 3;
+    return glm::all(glm::greaterThanEqual(size, needed)) &&
+           glm::all(glm::lessThanEqual(size, needed + MostClearPixels));
+}
+
+/// The pictures that tiles have given up, as they went out of sight or came to rest, for the next that need one of
+/// their size, as those that come into sight: each picture made anew takes memory that the system may have to hand
+/// out afresh, which cost a frame of a scrolling list 10 to 14 ms here. Those that go unused for a while are freed.
+class SparePictures {
+public:
+    static constexpr std::size_t MostBytes = 8 << 20;
+
+    /// One whose size fits `needed`, or none.
+    Asset<RenderTexture> Take(Vec2i needed) {
+        FreeUnused();
+        const auto fits =
+            std::ranges::find_if(_spares, [&](const Spare& spare) { return Fits(spare.picture->Size(), needed); });
+        if (fits == _spares.end()) return nullptr;
+        Asset<RenderTexture> picture = std::move(fits->picture);
+        _bytes -= BytesOf(*picture);
+        _spares.erase(fits);
+        return picture;
+    }
+
+    void Give(Asset<RenderTexture> picture) {
+        if (!picture || BytesOf(*picture) > MostBytes) return;
+        _bytes += BytesOf(*picture);
+        _spares.push_back({std::move(picture), Time::Frame()});
+        // The oldest go first.
+        while (_bytes > MostBytes) Drop();
+    }
+
+    void FreeUnused() {
+        while (!_spares.empty() && Time::Frame() - _spares.front().given > FlattenWhileMoving::SpareFrames) Drop();
+    }
+
+private:
+    struct Spare {
+        Asset<RenderTexture> picture;
+        std::int64_t given;  ///< A frame number.
+    };
+
+    static std::size_t BytesOf(const RenderTexture& picture) {
+        return static_cast<std::size_t>(picture.Size().x) * static_cast<std::size_t>(picture.Size().y) * 4;
+    }
+
+    void Drop() {
+        _bytes -= BytesOf(*_spares.front().picture);
+        _spares.erase(_spares.begin());
+    }
+
+    std::vector<Spare> _spares;
+    std::size_t _bytes = 0;
+};
+
+SparePictures& Spares() {
+    // Made after the device, so that the pictures are freed before it at the end of a run.
+    PerRun<Device>();
+    return PerRun<SparePictures>();
+}
+
 }  // namespace
 
 void FlattenWhileMoving::OnEnabled() { CanvasParts::Enter(&CanvasParts::flatten, *this); }
 
 void FlattenWhileMoving::OnDisabled() {
     CanvasParts::Leave(&CanvasParts::flatten, *this);
-    _picture.reset();
+    if (_picture) Spares().Give(std::move(_picture));
     _lastAt.reset();
     _reach.reset();
 }
@@ -40,8 +105,10 @@ void FlattenWhileMoving::OnDisabled() {
 void FlattenWhileMoving::Draw(DrawList& list, const std::function<void(DrawList&)>& drawTree) {
     const float scale = list.ScreenPixelsPerUnit();
     const Rect view = list.View();
+    auto& spares = Spares();
+    spares.FreeUnused();
     const auto asItself = [&] {
-        _picture.reset();
+        spares.Give(std::move(_picture));
         _flat = false;
         drawTree(list);
     };
@@ -118,13 +185,14 @@ std::uint64_t FlattenWhileMoving::FingerprintFrom(const DrawList& list, Vec2 anc
 }
 
 void FlattenWhileMoving::MakePicture(const DrawList& drawn, Vec2 gridOrigin, Vec2i min, Vec2i max) {
-    // Where in a pixel the object lies decides whether what it draws reaches a pixel further, so a picture one pixel
-    // larger serves it wherever it comes to rest. Each picture made anew takes memory that the system may have to hand
-    // out afresh, which cost a frame of a scrolling list 6 to 8 ms here.
     const Vec2i needed = max - min;
-    if (!_picture || glm::any(glm::lessThan(_picture->Size(), needed)) ||
-        glm::any(glm::greaterThan(_picture->Size(), needed + 1))) {
-        _picture = std::make_shared<RenderTexture>(needed + 1, TextureOptions{.filter = TextureFilter::Nearest});
+    if (!_picture || !Fits(_picture->Size(), needed)) {
+        auto& spares = Spares();
+        spares.Give(std::move(_picture));
+        _picture = spares.Take(needed);
+        if (!_picture) {
+            _picture = std::make_shared<RenderTexture>(needed + 1, TextureOptions{.filter = TextureFilter::Nearest});
+        }
     }
     const Vec2i size = _picture->Size();
     auto& device = PerRun<Device>();

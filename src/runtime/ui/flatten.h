@@ -27,6 +27,9 @@ public:
     /// Frames at rest after which it is drawn as itself again, without the picture or the comparison that keeps it,
     /// which cost a little in every frame of a screen where nothing moves.
     static constexpr int RestingFrames = 180;
+    /// Frames for which a picture that one gave up, as it went out of sight or changed, is kept for the next that
+    /// needs one of its size.
+    static constexpr int SpareFrames = 600;
 
     /// Adds to `list` what `drawTree` adds of the object and all below it, or the picture of that.
     void Draw(DrawList& list, const std::function<void(DrawList&)>& drawTree);
@@ -42,7 +45,7 @@ private:
     /// Of what the list holds, as seen from `anchor`, so that it is the same wherever that lies.
     static std::uint64_t FingerprintFrom(const DrawList& list, Vec2 anchor, float pixelsPerUnit);
     /// Draws the list into the picture, which then holds the whole pixels of its list's own from `min` to `max`, and
-    /// may hold one clear pixel more in each direction.
+    /// may hold a few clear pixels more in each direction.
     void MakePicture(const DrawList& drawn, Vec2 gridOrigin, Vec2i min, Vec2i max);
 
     DrawList _drawn;
