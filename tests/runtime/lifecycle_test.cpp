@@ -53,6 +53,25 @@ struct Diarist final : Component, IHasMood {
     Event<> rang;
 };
 
+/// Notes the phases that it is updated in: only those that `phases` names, by their initials.
+struct Ticker final : Component {
+    static void Describe(Type<Ticker>& type) { type.Field("phases", &Ticker::phases); }
+
+    void OnFixedUpdate() override { Note('F', "fixed"); }
+    void OnUpdate() override { Note('U', "update"); }
+    void OnLateUpdate() override { Note('L', "late"); }
+    void Note(char phase, const std::string& what) const {
+        if (phases.find(phase) != std::string::npos) PerRun<Journal>().push_back(Object().Name() + " " + what);
+    }
+
+    std::string phases;
+};
+
+/// Updates only as a component whose type leaves all but the late update as they are.
+struct LateOnly final : Component {
+    void OnLateUpdate() override { PerRun<Journal>().push_back(Object().Name() + " late"); }
+};
+
 Step LeaveInTheNextFrame(Diarist& diarist) {
     co_await NextFrame();
     diarist.Object().Destroy();
@@ -98,6 +117,8 @@ protected:
     LifecycleTest() {
         TypeRegistry::Instance().Add<Diarist>();
         TypeRegistry::Instance().Add<Hoard>();
+        TypeRegistry::Instance().Add<Ticker>();
+        TypeRegistry::Instance().Add<LateOnly>();
     }
 
     static std::vector<std::string> TakeJournal() { return std::exchange(PerRun<Journal>(), {}); }
@@ -115,6 +136,38 @@ TEST_F(LifecycleTest, CreatesAndEnablesEverythingBeforeAnyStart) {
 
     At("Asleep").SetActive(true);
     EXPECT_THAT(TakeJournal(), ElementsAre("Asleep created", "Asleep enabled"));
+}
+
+TEST_F(LifecycleTest, EachPhaseUpdatesInOrderWhatOverridesItAlsoAfterADisableOrAReturnToTheSameObject) {
+    LoadObjects(R"([
+        {"name": "A", "components": [{"Ticker": {"phases": "FUL"}}]},
+        {"name": "B", "components": ["LateOnly"]},
+        {"name": "C", "components": [{"Ticker": {"phases": "U"}}]}])");
+    RunFrames();
+    const std::vector<std::string> frame{"A fixed", "A update", "C update", "A late", "B late"};
+    EXPECT_EQ(TakeJournal(), frame);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), frame);
+
+    // Off and on again within a frame, and over a frame's end, where the lists drop what is off.
+    for (const char* name : {"A", "B"}) {
+        At(name).SetActive(false);
+        At(name).SetActive(true);
+    }
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), frame);
+    At("B").SetActive(false);
+    At("A").Get<Ticker>().SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("C update"));
+    At("A").Get<Ticker>().SetEnabled(true);
+    At("B").SetActive(true);
+    RunFrames();
+    // Enabled again after a frame's end, A comes after C in each list.
+    const std::vector<std::string> again{"A fixed", "C update", "A update", "A late", "B late"};
+    EXPECT_EQ(TakeJournal(), again);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), again);
 }
 
 TEST_F(LifecycleTest, DestroyingDisablesAtOnceAndFreesAtTheEndOfTheFrame) {

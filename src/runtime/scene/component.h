@@ -56,9 +56,11 @@ protected:
     virtual void OnEnabled() {}
     /// Once, before the first update or draw, and after all of the scene's `OnCreated` and `OnEnabled`.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// Those of a type that leaves them as they are mark the component, so that it isn't called for them again: an
+    /// override doesn't call them.
+    virtual void OnFixedUpdate() { _plain |= FixedUpdateBit; }
+    virtual void OnUpdate() { _plain |= UpdateBit; }
+    virtual void OnLateUpdate() { _plain |= LateUpdateBit; }
     virtual void OnDisabled() {}
     /// At the end of the frame of its destruction, if it was created.
     virtual void OnDestroyed() {}
@@ -100,7 +102,11 @@ private:
     bool _creating = false;
     bool _running = false;  ///< Between `OnEnabled` and `OnDisabled`.
     bool _started = false;
-    bool _listed = false;  ///< In the world's list of components to update.
+    /// Of the phases of the frame that update components, as bits: those whose world's list it is in, and those that
+    /// its type has been found to leave as they are.
+    static constexpr std::uint8_t FixedUpdateBit = 1, UpdateBit = 2, LateUpdateBit = 4;
+    std::uint8_t _listed = 0;
+    std::uint8_t _plain = 0;
     std::vector<Subscription> _whileEnabled;
     mutable std::optional<Tracked> _stepScope;
 };

@@ -12,7 +12,12 @@ World::World() : _top(std::make_unique<SceneObject>("")) { _top->_holdsRoots = _
 
 void World::Enlist(Component& component) {
     if (!component._started) _unstarted.emplace_back(component);
-    if (!std::exchange(component._listed, true)) _running.emplace_back(component);
+    for (std::uint8_t phase = 0; phase < Phases; ++phase) {
+        const std::uint8_t bit = BitOf(static_cast<Phase>(phase));
+        if (((component._listed | component._plain) & bit) != 0) continue;
+        component._listed |= bit;
+        _running[phase].emplace_back(component);
+    }
 }
 
 void World::RunStarts() {
@@ -25,11 +30,12 @@ void World::RunStarts() {
     }
 }
 
-void World::CallRunning(void (Component::*callback)()) {
+void World::CallRunning(Phase phase, void (Component::*callback)()) {
     RunStarts();
+    std::vector<Handle<Component>>& running = _running[phase];
     // By index: a callback may enable more components.
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
-        Component* component = _running[i].Get();
+    for (std::size_t i = 0, count = running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+        Component* component = running[i].Get();
         if (component && component->_running && component->_started) component->Call(callback);
     }
 }
@@ -70,10 +76,15 @@ void World::FreeDestroyed() {
             if (SceneObject* object = handle.GetInMemory()) object->Detach();
         }
     }
-    std::erase_if(_running, [](const Handle<Component>& component) {
-        if (component && !component->_running) component->_listed = false;
-        return !component || !component->_listed;
-    });
+    for (std::uint8_t phase = 0; phase < Phases; ++phase) {
+        const std::uint8_t bit = BitOf(static_cast<Phase>(phase));
+        std::erase_if(_running[phase], [bit](const Handle<Component>& component) {
+            if (!component) return true;
+            if (component->_running && (component->_plain & bit) == 0) return false;
+            component->_listed &= static_cast<std::uint8_t>(~bit);
+            return true;
+        });
+    }
 }
 
 void World::DestroyRoots(bool includingKept) {

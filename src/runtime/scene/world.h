@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,9 +60,9 @@ public:
     void ReplaceScene(const std::string& key, std::unique_ptr<SceneObject> scene);
 
     void RunStarts();
-    void RunFixedUpdates() { CallRunning(&Component::OnFixedUpdate); }
-    void RunUpdates() { CallRunning(&Component::OnUpdate); }
-    void RunLateUpdates() { CallRunning(&Component::OnLateUpdate); }
+    void RunFixedUpdates() { CallRunning(FixedUpdates, &Component::OnFixedUpdate); }
+    void RunUpdates() { CallRunning(Updates, &Component::OnUpdate); }
+    void RunLateUpdates() { CallRunning(LateUpdates, &Component::OnLateUpdate); }
     void FreeDestroyed();
     void RunSceneReplacements();
     void Quit();
@@ -73,7 +74,11 @@ private:
         TaskSource<> done;
     };
 
-    void CallRunning(void (Component::*callback)());
+    /// The phases that update components, each with a list of those that may do something in it.
+    enum Phase : std::uint8_t { FixedUpdates, Updates, LateUpdates, Phases };
+    static constexpr std::uint8_t BitOf(Phase phase) { return static_cast<std::uint8_t>(1U << phase); }
+
+    void CallRunning(Phase phase, void (Component::*callback)());
     void DestroyRoots(bool includingKept);
     static void NotifyDestroyed(SceneObject& object);
     static void NotifyDestroyed(Component& component);
@@ -84,7 +89,7 @@ private:
     std::string _activeKey;
     bool _quitting = false;
     std::vector<Handle<Component>> _unstarted;
-    std::vector<Handle<Component>> _running;
+    std::array<std::vector<Handle<Component>>, Phases> _running;
     std::vector<Handle<SceneObject>> _destroyedObjects;
     std::vector<Handle<Component>> _destroyedComponents;
     std::vector<Replacement> _replacements;
