@@ -151,6 +151,20 @@ TEST_F(InputTest, AFingerHoversOnlyWhileDownAndASecondOneRaisesNothing) {
     EXPECT_THAT(TakeCalls(), ElementsAre("List enter", "Card down"));
 }
 
+TEST_F(InputTest, AStillMouseFindsWhatMovesBeneathItWithinATenthOfASecondAndPressesWhatIsThereNow) {
+    At("Card").Add<Hovers>();
+    Push(InputEvent::Kind::PointerMove, 960);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Card enter"));
+    At("Card").GetRect().SetAnchoredPosition({-960, 0});
+    RunFrames(6);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Card exit"));
+    At("Card").GetRect().SetAnchoredPosition({0, 0});
+    Push(InputEvent::Kind::PointerDown, 960);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Card enter", "Card down"));
+}
+
 TEST_F(InputTest, LosingTheFocusOrTheInputReleasesWithoutClickOrDrop) {
     Press("Card");
     MoveTo("Slot");

@@ -32,7 +32,14 @@ public:
         event.used = false;
         // The bars of a letterboxed window would otherwise reach round a full-screen blocker, to things out of view.
         const bool isOnScreen = isPresent && Rect::Between(Vec2(0), Screen::Size()).Contains(event.position);
-        event.hit = isOnScreen ? Rays::Cast(event.position) : RayHit();
+        const bool still = change == Change::None && event.delta == Vec2(0) && event.wheel == 0;
+        if (!isOnScreen) {
+            event.hit = RayHit();
+        } else if (!still || ++_stillSteps >= StillLookSteps || !_looked) {
+            event.hit = Rays::Cast(event.position);
+            _stillSteps = 0;
+        }
+        _looked = isOnScreen;
         Hover(isEnabled ? event.hit.object.Get() : nullptr);
         if (!isEnabled) return Release(false);
 
@@ -104,8 +111,14 @@ private:
         event.pressed = event.dragged = _clicked = nullptr;
     }
 
+    /// A pointer that stays where it is looks again for what lies beneath it, as that moves, only every few steps:
+    /// each look walks all that can be hit.
+    static constexpr int StillLookSteps = 6;
+
     Handle<SceneObject> _clicked;
     std::vector<Handle<SceneObject>> _hovered;  ///< The ray target, then its ancestors.
+    int _stillSteps = 0;                        ///< Since the last look.
+    bool _looked = false;                       ///< In the last step, on the screen.
 };
 
 /// Turns the queued events into each frame's polled state.
