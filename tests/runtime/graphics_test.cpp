@@ -1002,6 +1002,48 @@ TEST_F(GraphicsTest, AScreenAtRestIsDrawnOverAPictureOfAllThatLiesStillBeneathWh
     EXPECT_THAT(ShownAt({-8.5F, 1.5F}), testing::Not(IsNear(back)));
 }
 
+TEST_F(GraphicsTest, AnIdleAnimationOverAMaskedViewIsDrawnOverAPictureOfAllThatLiesStillBeneathIt) {
+    // The main camera shows a mask and, above it, C; a second one, above all, shows B, which breathes.
+    Show(R"({"name": "Top", "components": [{"Camera": {"depth": 1, "clear": "Nothing", "layers": ["Top"]}}]},
+            {"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#3366CC"}}]},
+            {"name": "A", "position": [5, -3], "components": [{"SpriteRenderer": {"sprite": "corners", "sortingOrder": 1}}]},
+            {"name": "C", "position": [-5, -2], "components": [{"SpriteRenderer": {"sprite": "square", "color": "#FF8000", "sortingOrder": 3}}]},
+            {"name": "B", "position": [4, 0], "components": [{"SpriteRenderer": {"sprite": "corners", "layer": "Top"}}]})");
+    AddSketch([](DrawList& list) {
+        list.BeginMask();
+        list.AddQuad(MakeQuad({-3, 1, 4, 3}), nullptr);
+        list.EndMask();
+        list.AddQuad(MakeQuad({-5, -1, 8, 8}, {}, Green), nullptr);
+        list.PopMask();
+    }).SetSortingOrder(2);
+    Graphics::CheckDamage(true);
+    auto& breathing = At("B");
+    auto& wobbling = At("C");
+    bool wobbles = true;
+    const auto breathe = [&](int frames) {
+        const Graphics::Stats before = Graphics::GetStats();
+        for (int frame = 0; frame < frames; ++frame) {
+            breathing.SetLocalScale(Vec3(frame % 2 == 0 ? 1.05F : 1.0F, 1, 1));
+            if (wobbles) wobbling.SetLocalScale(Vec3(1, frame % 2 == 0 ? 1.05F : 1.0F, 1));
+            RunFrames();
+            Graphics::ReadScreen();
+        }
+        return Graphics::GetStats().framesOverUnderLayer - before.framesOverUnderLayer;
+    };
+    // While C wobbles too, the picture holds what lies beneath it: the backdrop, A and the mask's three batches.
+    breathe(70);
+    EXPECT_EQ(breathe(10), 10);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 5);
+    // Once C has lain still for two seconds, a picture that holds it as well, and all of the main camera's view, is
+    // made, and kept.
+    wobbles = false;
+    breathe(130);
+    EXPECT_EQ(breathe(10), 10);
+    EXPECT_EQ(Graphics::GetStats().batchesBeneath, 6);
+    EXPECT_THAT(ShownAt({-1, 2}), IsNear(Green));
+    EXPECT_THAT(ShownAt({-1, -3}), IsNear(Color32{51, 102, 204, 255}));
+}
+
 TEST_F(GraphicsTest, AStillScreenIsReadyForAChangeOverMostOfItFromItsFirstFrame) {
     const auto wall =
         std::make_shared<Texture>(Pixels({2, 2}, Color32{51, 102, 204, 255}), TextureOptions{.opaque = true});

@@ -27,6 +27,8 @@ public:
 
     void Add(LooseMesh mesh) { _looseMeshes.push_back(std::move(mesh)); }
     void Record();
+    /// Records nothing in this step: the frame recorded last stays, and the meshes added for this step are dropped.
+    void Skip() { _looseMeshes.clear(); }
 
     /// Without those that a later one hides.
     std::span<const Pass> Passes() const { return std::span(_passes).subspan(_firstShown); }

@@ -44,6 +44,7 @@ public:
         _changingMuch = false;
         _stillSteps = 0;
         _preparedAtRest.reset();
+        _showedMuch = true;
     }
 
     /// Counts the steps for which the recorded frame has stayed the same.
@@ -58,7 +59,22 @@ public:
         if (drawn * SmallDamage <= WholeScreen().Area()) PerRun<TextureBudget>().SendOneAhead();
     }
 
+    /// Whether a step at rest need record no frame: at rest, where the last frame recorded changed little or
+    /// nothing, every other step is left out, since a small change would be shown only every other step anyway, and
+    /// a large one, which is shown at once, is shown a step later. Counts the step as one that showed nothing.
+    bool WaitsAtRest(bool input) {
+        if (input || _showedMuch || _waited || _stepsSinceInput + 1 < RestingSteps) {
+            _waited = false;
+            return false;
+        }
+        _waited = true;
+        ++_stepsSinceInput;
+        ++_stepsSinceShown;
+        return true;
+    }
+
     void ShowIn(Platform::Window& window, bool input) {
+        _showedMuch = false;
         _stepsSinceInput = input ? 0 : _stepsSinceInput + 1;
         ++_stepsSinceShown;
         const Rect surface = ToRect(window.Surface());
@@ -104,10 +120,8 @@ public:
             return;
         }
         // At rest, what changes little waits for the next step but one.
-        if (_stepsSinceInput >= RestingSteps && _stepsSinceShown < RestingPeriod &&
-            Damage::AreaOf(damage) * SmallDamage <= WholeScreen().Area()) {
-            return;
-        }
+        const bool little = Damage::AreaOf(damage) * SmallDamage <= WholeScreen().Area();
+        if (_stepsSinceInput >= RestingSteps && _stepsSinceShown < RestingPeriod && little) return;
 
         // The window has no stencil buffer, since that would slow down all the frames that need none.
         const bool indirect = recorder.UsesStencil();
@@ -134,6 +148,7 @@ public:
                                    [&](auto& box) { return ToPixels(box, origin); });
         window.Present(changed);
         _stepsSinceShown = 0;
+        _showedMuch = !little;
         _onShow = complete ? std::optional(OnShow{drawn.frame.outline, drawn.pictures}) : std::nullopt;
 
         if (kept) {
@@ -190,6 +205,8 @@ private:
     /// own, so that a scene at rest draws no more than what moves on it and no frame costs much more. Where nothing
     /// moves for as long, it is made of all beneath the last thing that hides much of the screen.
     static constexpr int SettledFrames = 30;
+    /// Frames for which more must have lain still above what the picture holds before it is made again to hold that.
+    static constexpr int DeepeningFrames = 2 * SettledFrames;
     static constexpr int MakingFrames = 8;
     static constexpr std::int64_t SmallDamage = 8;
 
@@ -292,9 +309,9 @@ private:
         Damage::Box box;
     };
 
-    /// Before each batch that draws outside every mask, up to the end of the first pass with a mask: there, what
-    /// lies beneath is the same whatever the stencil holds, and the stencil is as it was before the pass. A batch is
-    /// taken to have changed where it differs from the one at its place in the last frame.
+    /// Before each batch that draws outside every mask: there, what lies beneath is the same whatever the stencil
+    /// holds, and the stencil is as it was before the frame, since each mask is lowered again where it was raised. A
+    /// batch is taken to have changed where it differs from the one at its place in the last frame.
     std::vector<Cut> Cuts() {
         std::vector<Cut> cuts;
         std::vector<Mark> marks;
@@ -302,10 +319,6 @@ private:
         bool steady = true;
         Fingerprinter hash;
         std::vector<std::uint64_t> shapes;
-        const auto done = [&] {
-            _lastMarks = std::move(marks);
-            return cuts;
-        };
         for (std::size_t index = 0; const auto& pass : recorder.Passes()) {
             const DrawList& list = pass.list;
             Fingerprinter start;
@@ -314,13 +327,11 @@ private:
             // A mask's steps go with the batch after them.
             shapes.assign(list.Batches().size(), 0);
             std::uint64_t steps = 0;
-            bool masked = false;
             for (const DrawList::Piece& piece : list.Pieces()) {
                 Fingerprinter shape;
                 if (piece.batch == DrawList::Piece::NoBatch) {
                     shape.Add(steps, piece.shape);
                     steps = shape.Value();
-                    masked = true;
                     continue;
                 }
                 shape.Add(shapes[piece.batch], steps, piece.shape);
@@ -343,10 +354,10 @@ private:
                     changed += at < _lastMarks.size() ? mark.box.Union(_lastMarks[at].box).Area() : mark.box.Area();
                 marks.push_back(mark);
             }
-            if (masked || list.UsesStencil()) return done();
             ++index;
         }
-        return done();
+        _lastMarks = std::move(marks);
+        return cuts;
     }
 
     /// Whether all that is drawn before `end`, from `begin` on, can be drawn; and whether any of it needs the stencil.
@@ -501,8 +512,13 @@ private:
             // One that goes on: a picture made for a single frame costs it a copy.
             if (going && bounds.Area() <= 2 * area) beneath = SteadyFor(cuts, 2);
         } else {
-            // One that holds less is kept: it may be what the next curtain or page turn needs from its first frame.
-            if (held && placed->before == _under.cut.before && Holds(damage)) return _under.cut.place;
+            // One that holds less is kept, since it may be what the next curtain or page turn needs from its first
+            // frame, unless more has lain still above it for a while: a picture of only the backdrop, kept from the
+            // scene's entrance, would have all on it drawn again in each frame of an idle animation.
+            const std::size_t deeper = SameFor(DeepeningFrames);
+            const bool deepens =
+                held && deeper > FewestBatchesBeneath && deeper > static_cast<std::size_t>(placed - cuts.begin()) + 1;
+            if (held && placed->before == _under.cut.before && Holds(damage) && !deepens) return _under.cut.place;
             if (area * SmallDamage > screen) return std::nullopt;
             beneath = SameFor(SettledFrames);
         }
@@ -689,6 +705,8 @@ private:
     Rect _surface;
     int _framesWaited = 0;
     int _stepsSinceInput = 0, _stepsSinceShown = 0;
+    bool _showedMuch = false;      ///< The last frame recorded was shown, and drew much of the screen.
+    bool _waited = false;          ///< The last step recorded no frame.
     std::int64_t _pixelsSent = 0;  ///< Rasterized up to the last step that could send a picture ahead.
     Asset<RenderTexture> _picture, _reference;
     /// The pieces of what the window's back buffers hold, from the last present back.
@@ -730,12 +748,15 @@ void Invalidate() { PerRun<Presenter>().Invalidate(); }
 void RenderFrame(bool input) {
     RunGuarded("rendering", [input] {
         auto& presenter = PerRun<Presenter>();
-        presenter.recorder.Record();
-        presenter.NoteStep();
-        if (Platform::Window* window = Platform::Window::Current()) {
-            presenter.ShowIn(*window, input);
-            presenter.SendAhead();
+        Platform::Window* window = Platform::Window::Current();
+        if (window && presenter.WaitsAtRest(input)) {
+            presenter.recorder.Skip();
+        } else {
+            presenter.recorder.Record();
+            presenter.NoteStep();
+            if (window) presenter.ShowIn(*window, input);
         }
+        if (window) presenter.SendAhead();
         PerRun<TextureBudget>().Enforce();
     });
 }
