@@ -76,7 +76,11 @@ private:
 
     /// The phases that update components, each with a list of those that may do something in it.
     enum Phase : std::uint8_t { FixedUpdates, Updates, LateUpdates, Phases };
-    static constexpr std::uint8_t BitOf(Phase phase) { return static_cast<std::uint8_t>(1U << phase); }
+    static constexpr std::uint8_t BitOf(Phase phase) {
+        constexpr std::array<std::uint8_t, Phases> Bits{Component::FixedUpdateBit, Component::UpdateBit,
+                                                        Component::LateUpdateBit};
+        return Bits[phase];
+    }
 
     void CallRunning(Phase phase, void (Component::*callback)());
     void DestroyRoots(bool includingKept);
