@@ -1255,6 +1255,58 @@ TEST_F(GraphicsTest, APlainMiddleOfAPictureIsFilledAsItsColourAndLooksTheSame) {
     }
 }
 
+TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndLooksTheSame) {
+    // A shadow's fade: darkest at the left, fading in two slopes, then clear; every row alike.
+    const auto fading = [](bool rowsAlike) {
+        Pixels fade({64, 4});
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const int alpha = x < 10 ? 180 - 10 * x : std::max(0, 80 - 4 * (x - 10));
+                fade.At(x, y) = {60, 40, 80, static_cast<std::uint8_t>(rowsAlike || y < 2 ? alpha : alpha / 2)};
+            }
+        }
+        return fade;
+    };
+    const auto turned = [](Quad quad, float degrees) {
+        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
+        return quad;
+    };
+    struct Case {
+        const char* what;
+        Quad quad;
+        bool rowsAlike;
+        bool shaded;  ///< Drawn as strips, when the picture comes from a file.
+    };
+    const Quad whole = MakeQuad({-5, -2, 10, 4});
+    Quad leaning = whole;
+    leaning[1].position.x += 3;
+    const std::vector<Case> cases = {
+        {"enlarged", whole, true, true},
+        {"turned and tinted", turned(MakeQuad({-5, -2, 10, 4}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30), true, true},
+        {"its darkest part, mirrored, as a filled image shows it", MakeQuad({-5, -3, 10, 6}, {0.3F, 0, -0.3F, 1}), true,
+         true},
+        {"of rows that differ", whole, false, false},
+        {"on a quad that isn't a parallelogram", leaning, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string path = WriteFile("fade.png", fading(test.rowsAlike).EncodePng());
+        const auto shown = [&](const Asset<Texture>& texture) {
+            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad);
+            const bool shaded =
+                !AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+            return std::pair(shaded, std::move(screen));
+        };
+        const auto file = std::make_shared<Texture>(path, Vec2i(64, 4), TextureOptions{});
+        const auto [shaded, fromFile] = shown(file);
+        EXPECT_EQ(shaded, test.shaded);
+        EXPECT_EQ(file->FadeAcross().has_value(), test.rowsAlike);
+        const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(fading(test.rowsAlike)));
+        EXPECT_FALSE(sampled);
+        ExpectAlike(fromFile, fromPixels);
+    }
+}
+
 TEST_F(GraphicsTest, WhatShowsOnlyTheClearMiddleOfAFrameIsLeftOutAndLooksTheSame) {
     // A frame around a picture: a border, and a clear inside with rounded corners.
     constexpr Color32 Border{230, 120, 40, 255};

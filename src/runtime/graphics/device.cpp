@@ -656,6 +656,7 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
             Allocate(texture, decoded.levels);
             texture._visibleUv = decoded.visibleUv;
             texture._plainMiddle = decoded.plainMiddle;
+            texture._fadeAcross = decoded.fadeAcross;
         } catch (const FormatError& error) {
             Log::Error("A picture can't be shown: {}", error.what());
             texture._unreadable = true;

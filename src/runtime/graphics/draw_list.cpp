@@ -16,6 +16,9 @@ constexpr Color32 OpaqueWhite{255, 255, 255, 255};
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Two levels of a channel multiplied, as a texel by its corner's colour.
+std::uint8_t Times(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((unsigned{a} * b + 127) / 255); }
+
 Vec2 Transformed(const Mat4& matrix, Vec2 point) {
     return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
 }
@@ -44,9 +47,9 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
             Lerp(a.uv3, b.uv3, t)};
 }
 
-/// Cuts away what lies to the right of the line from `from` to `to`.
-void KeepLeft(std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vertex>& scratch) {
-    const auto side = [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from); };
+/// Cuts away the corners for which `side` is negative, and what lies between them, from a convex polygon.
+template <class Side>
+void KeepWhere(std::vector<Vertex>& polygon, const Side& side, std::vector<Vertex>& scratch) {
     if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return side(vertex) >= 0; })) return;
     scratch.clear();
     for (std::size_t index = 0; index < polygon.size(); ++index) {
@@ -57,6 +60,12 @@ void KeepLeft(std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vert
         if ((sideA >= 0) != (sideB >= 0)) scratch.push_back(Between(a, b, sideA / (sideA - sideB)));
     }
     polygon.swap(scratch);
+}
+
+/// Cuts away what lies to the right of the line from `from` to `to`.
+void KeepLeft(std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vertex>& scratch) {
+    const auto side = [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from); };
+    KeepWhere(polygon, side, scratch);
 }
 
 bool HidesWhatIsBeneath(std::span<const Vertex> corners, const Texture* texture, const Material* material) {
@@ -160,6 +169,21 @@ bool CropToVisible(Quad& quad, const Texture& texture, const Material* material,
     }
     for (Vertex& corner : quad) corner.position = place(corner.uv);
     return true;
+}
+
+/// Whether a quad shows its picture evenly, as the two triangles that draw it do: it is a parallelogram both where it
+/// lies and in the picture, and its corners are all tinted alike.
+bool IsEven(std::span<const Vertex> quad) {
+    if (quad.size() != 4 ||
+        std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color != quad[0].color; }))
+        return false;
+    const auto parallelogram = [&](auto corner, float tolerance) {
+        const Vec2 a = corner(quad[0]), b = corner(quad[1]), c = corner(quad[2]), d = corner(quad[3]);
+        const float size = std::max(glm::length(c - a), glm::length(d - b));
+        return glm::length(a + c - b - d) <= tolerance * size;
+    };
+    return parallelogram([](const Vertex& corner) { return corner.position; }, 1e-4F) &&
+           parallelogram([](const Vertex& corner) { return corner.uv; }, 1e-4F);
 }
 
 /// Whether the corners are those of an upright rectangle, each once. They are compared with the lowest and highest
@@ -288,15 +312,13 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
             if (plain->a == 0) return;
             Quad filled;
             std::ranges::copy(corners, filled.begin());
-            const auto times = [](std::uint8_t a, std::uint8_t b) {
-                return static_cast<std::uint8_t>((unsigned{a} * b + 127) / 255);
-            };
             for (Vertex& corner : filled) {
-                corner.color = {times(corner.color.r, plain->r), times(corner.color.g, plain->g),
-                                times(corner.color.b, plain->b), 255};
+                corner.color = {Times(corner.color.r, plain->r), Times(corner.color.g, plain->g),
+                                Times(corner.color.b, plain->b), 255};
             }
             return AddPolygon(filled, nullptr, nullptr);
         }
+        if (texture->FadeAcross() && AddFade(corners, *texture->FadeAcross())) return;
     }
     if (_degrees != 0) {
         _upright.assign(corners.begin(), corners.end());
@@ -353,6 +375,32 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
         _mesh.triangles.insert(_mesh.triangles.end(), {first, first + corner - 1, first + corner});
         batch.indexCount += 3;
     }
+}
+
+bool DrawList::AddFade(std::span<const Vertex> corners, const Texture::Fade& fade) {
+    if (!IsEven(corners)) return false;
+    float low = corners[0].uv.x, high = low;
+    for (const Vertex& corner : corners) low = std::min(low, corner.uv.x), high = std::max(high, corner.uv.x);
+    const Color32 tint = corners[0].color;
+    const Color32 color{Times(tint.r, fade.color.r), Times(tint.g, fade.color.g), Times(tint.b, fade.color.b), 255};
+    for (std::size_t stop = 0; stop + 1 < fade.stops.size(); ++stop) {
+        const Vec2 from = fade.stops[stop], to = fade.stops[stop + 1];
+        if (to.x <= low || from.x >= high || to.x <= from.x || (from.y == 0 && to.y == 0)) continue;
+        const auto after = [&](const Vertex& corner) { return corner.uv.x - from.x; };
+        const auto before = [&](const Vertex& corner) { return to.x - corner.uv.x; };
+        _fade.assign(corners.begin(), corners.end());
+        KeepWhere(_fade, after, _fadeScratch);
+        KeepWhere(_fade, before, _fadeScratch);
+        if (_fade.size() < 3) continue;
+        for (Vertex& corner : _fade) {
+            const float along = std::clamp((corner.uv.x - from.x) / (to.x - from.x), 0.0F, 1.0F);
+            const float opacity = Lerp(from.y, to.y, along) * static_cast<float>(tint.a) / 255;
+            corner.color = color;
+            corner.color.a = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0F, 255.0F)));
+        }
+        AddPolygon(_fade, nullptr, nullptr);
+    }
+    return true;
 }
 
 bool DrawList::Clip(std::span<const Vertex>& corners) {

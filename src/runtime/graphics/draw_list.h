@@ -116,6 +116,10 @@ private:
     /// 0 unless the polygon shows its texture at less than half its size: then the halving of the texture that the
     /// device would sample it from, the largest that is no smaller than what is shown.
     int ShrinkLevel(std::span<const Vertex> corners, const Texture& texture) const;
+    /// Draws a quad of a picture that fades across as strips of its colour, from each stop of the fade to the next,
+    /// shaded by their corners: the software rasterizer fills a shaded colour much more quickly than it samples a
+    /// picture, and the picture, filtered, shows the same. False, adding nothing, where the quad isn't drawn evenly.
+    bool AddFade(std::span<const Vertex> corners, const Texture::Fade& fade);
     /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
     bool Clip(std::span<const Vertex>& corners);
     bool Fills(std::span<const Vertex> corners) const;
@@ -128,7 +132,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<std::array<Vec2, 4>> _clips;
     std::vector<Mask> _masks;
-    std::vector<Vertex> _upright, _clipped, _clipScratch;
+    std::vector<Vertex> _upright, _clipped, _clipScratch, _fade, _fadeScratch;
     int _stencilLevel = 0;
     bool _shapingMask = false;
     bool _coversView = false;

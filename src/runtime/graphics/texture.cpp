@@ -1,6 +1,7 @@
 #include "runtime/graphics/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,61 @@ std::optional<Texture::Plain> FindPlainMiddle(const Pixels& pixels) {
                           color.a == 0 ? Color32{0, 0, 0, 0} : color};
 }
 
+/// Where a fade is worth drawing as one: a longer picture is a backdrop, and one with more stops isn't a plain fade.
+constexpr int MostTexelsAcrossFade = 1024;
+constexpr std::size_t MostFadeStops = 16;
+/// Levels out of 255 by which a texel may differ from the fade found.
+constexpr float FadeTolerance = 1;
+
+/// The fade of a picture whose rows are all alike and whose texels are of one colour. Its stops are at the centres of
+/// texels, where a filtered picture shows each texel as it is, and at the edges, up to which it shows the outermost
+/// ones; between two stops the opacity of every texel lies on the line between theirs.
+std::optional<Texture::Fade> FindFade(const Pixels& pixels) {
+    const Vec2i size = pixels.Size();
+    if (size.x < 2 || size.x > MostTexelsAcrossFade || size.y < 1) return std::nullopt;
+    const std::span<const Color32> all = pixels.All(), first = all.first(size.x);
+    for (int y = 1; y < size.y; ++y) {
+        if (!std::ranges::equal(first, all.subspan(static_cast<std::size_t>(y) * size.x, size.x))) return std::nullopt;
+    }
+    // The colour, weighed by how opaque each texel is; and each texel must show it, as premultiplied, within a level.
+    Vec3 sum(0);
+    float opacity = 0;
+    for (const Color32 texel : first) {
+        sum += Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a);
+        opacity += texel.a;
+    }
+    if (opacity == 0) return std::nullopt;
+    const Vec3 color = sum / opacity;
+    for (const Color32 texel : first) {
+        const Vec3 shown = Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a) / 255.0F;
+        const Vec3 even = color * static_cast<float>(texel.a) / 255.0F;
+        if (glm::any(glm::greaterThan(glm::abs(shown - even), Vec3(FadeTolerance + 0.5F)))) return std::nullopt;
+    }
+    const auto alpha = [&](int x) { return static_cast<float>(first[static_cast<std::size_t>(x)].a); };
+    const auto centre = [&](int x) { return (static_cast<float>(x) + 0.5F) / static_cast<float>(size.x); };
+    // Each stop is as far on as the line to it passes within the tolerance of every texel on the way.
+    const auto even = [&](int from, int to) {
+        for (int x = from + 1; x < to; ++x) {
+            const float t = static_cast<float>(x - from) / static_cast<float>(to - from);
+            if (std::abs(alpha(x) - Lerp(alpha(from), alpha(to), t)) > FadeTolerance) return false;
+        }
+        return true;
+    };
+    Texture::Fade fade{
+        {static_cast<std::uint8_t>(std::lround(color.r)), static_cast<std::uint8_t>(std::lround(color.g)),
+         static_cast<std::uint8_t>(std::lround(color.b)), 255},
+        {{0, alpha(0)}, {centre(0), alpha(0)}}};
+    for (int from = 0; from < size.x - 1;) {
+        int to = from + 1;
+        while (to + 1 < size.x && even(from, to + 1)) ++to;
+        fade.stops.emplace_back(centre(to), alpha(to));
+        if (fade.stops.size() > MostFadeStops) return std::nullopt;
+        from = to;
+    }
+    fade.stops.emplace_back(1, alpha(size.x - 1));
+    return fade;
+}
+
 }  // namespace
 
 Texture::Texture(Vec2i size, TextureOptions options)
@@ -91,6 +147,7 @@ void Texture::SetPixels(Pixels pixels) {
     _pixels = std::move(pixels);
     _visibleUv = {0, 0, 1, 1};
     _plainMiddle.reset();
+    _fadeAcross.reset();
     _changedRows = {0, _size.y};
     Touch();
 }
@@ -131,9 +188,13 @@ void Texture::Prepare() {
         Pixels pixels = Pixels::FromFile(path);
         if (pixels.Size() != size) throw FormatError(path + ": The picture's size is not the expected one");
         std::optional<Plain> plainMiddle = options.alphaOnly ? std::nullopt : FindPlainMiddle(pixels);
+        const bool fades = !options.alphaOnly && !options.mipmaps && options.filter == TextureFilter::Linear &&
+                           options.wrap == TextureWrap::Clamp;
+        std::optional<Fade> fadeAcross = fades ? FindFade(pixels) : std::nullopt;
         Decoding decoding{Device::PackLevels(std::move(pixels), options)};
         decoding.visibleUv = Device::VisibleUv(decoding.levels.front(), size, options.alphaOnly);
         decoding.plainMiddle = plainMiddle;
+        decoding.fadeAcross = std::move(fadeAcross);
         return decoding;
     });
     PerRun<TextureBudget>().Track(*this);

@@ -62,6 +62,16 @@ public:
         Color32 color;
     };
     const std::optional<Plain>& PlainMiddle() const { return _plainMiddle; }
+    /// Of a picture whose rows are all the same, and whose texels are all of one colour but for how opaque they are, as
+    /// the fade of a shadow: that colour, and how opaque the picture is from its left to its right, as the places in
+    /// texture coordinates (`x`) between which the opacity (`y`, out of 255) changes evenly, as a filtered picture
+    /// shows it. Known of a picture from a file that is filtered, has no mipmaps and isn't repeated, once it has been
+    /// decoded; none until then, and of any other.
+    struct Fade {
+        Color32 color;
+        std::vector<Vec2> stops;
+    };
+    const std::optional<Fade>& FadeAcross() const { return _fadeAcross; }
 
     void Prepare() override;
     bool IsReady() const override;
@@ -100,6 +110,7 @@ private:
         std::vector<std::vector<std::uint8_t>> levels;  ///< In the device's format.
         Rect visibleUv;
         std::optional<Plain> plainMiddle;
+        std::optional<Fade> fadeAcross;
     };
 
     std::optional<Decoded<Decoding>> _decoding;
@@ -107,6 +118,7 @@ private:
     bool _unreadable = false;
     Rect _visibleUv{0, 0, 1, 1};
     std::optional<Plain> _plainMiddle;
+    std::optional<Fade> _fadeAcross;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 
