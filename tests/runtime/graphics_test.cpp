@@ -72,10 +72,16 @@ protected:
         return sketch;
     }
 
-    /// A quad of `texture` over a backdrop, as its frame is recorded once the texture is decoded, and the screen.
-    std::pair<FrameRecorder, Pixels> ShowQuadOverBackdrop(const Asset<Texture>& texture, const Quad& quad) {
+    /// A quad of `texture` over a backdrop, cut to `clip` if given, as its frame is recorded once the texture is
+    /// decoded, and the screen.
+    std::pair<FrameRecorder, Pixels> ShowQuadOverBackdrop(const Asset<Texture>& texture, const Quad& quad,
+                                                          std::optional<std::array<Vec2, 4>> clip = std::nullopt) {
         Show(R"({"name": "Back", "scale": [30, 30, 1], "components": [{"SpriteRenderer": {"sprite": "corners"}}]})");
-        AddSketch([=](DrawList& list) { list.AddQuad(quad, texture); }).SetSortingOrder(1);
+        AddSketch([=](DrawList& list) {
+            if (clip) list.PushClip(*clip);
+            list.AddQuad(quad, texture);
+            if (clip) list.PopClip();
+        }).SetSortingOrder(1);
         RunFrames();
         Graphics::ReadScreen();
         RunFrames();
@@ -1303,6 +1309,57 @@ TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndL
         EXPECT_EQ(file->FadeAcross().has_value(), test.rowsAlike);
         const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(fading(test.rowsAlike)));
         EXPECT_FALSE(sampled);
+        ExpectAlike(fromFile, fromPixels);
+    }
+}
+
+TEST_F(GraphicsTest, ATurnedOrCutPageWithAPlainMiddleIsDrawnAsThatColourInsideTheRestOfItAndLooksTheSame) {
+    // A page of paper: dotted along its top and bottom, with a darker edge, and plain between.
+    constexpr Color32 Paper{255, 247, 230, 255}, Dots{224, 69, 123, 255}, Edge{200, 190, 170, 255};
+    Pixels page({96, 112}, Paper);
+    for (int y = 0; y < 112; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            if (x < 3 || y < 3 || x >= 93 || y >= 109) page.At(x, y) = Edge;
+            if ((y / 4 == 3 || y / 4 == 24) && x % 12 < 4) page.At(x, y) = Dots;
+        }
+    }
+    const std::string path = WriteFile("page.png", page.EncodePng());
+    const auto turned = [](Quad quad, float degrees) {
+        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
+        return quad;
+    };
+    const std::array<Vec2, 4> fold{Vec2(-9, -8), Vec2(1, 8), Vec2(9, 8), Vec2(9, -8)};
+    struct Case {
+        const char* what;
+        Quad quad;
+        std::optional<std::array<Vec2, 4>> clip;
+        bool split;  ///< Its middle filled apart, when the picture comes from a file.
+    };
+    const Quad upright = MakeQuad({-4.5F, -4.5F, 9, 9});
+    const std::vector<Case> cases = {
+        {"turned", turned(upright, 25), std::nullopt, true},
+        {"upright, cut by a turned fold", upright, fold, true},
+        {"turned and tinted", turned(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 200, 128, 255}), -40),
+         std::nullopt, true},
+        {"upright and whole", upright, std::nullopt, false},
+        {"turned, and too small to be worth it", turned(MakeQuad({-2, -2, 4, 4}), 25), std::nullopt, false},
+        {"turned and faded", turned(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 255, 255, 200}), 25),
+         std::nullopt, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto shown = [&](const Asset<Texture>& texture) {
+            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad, test.clip);
+            const bool split =
+                AnyBatch(recorder, [](const DrawList::Batch& batch) { return !batch.texture; }) &&
+                AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+            return std::pair(split, std::move(screen));
+        };
+        const auto file = std::make_shared<Texture>(path, Vec2i(96, 112), TextureOptions{.opaque = true});
+        const auto [split, fromFile] = shown(file);
+        EXPECT_EQ(split, test.split);
+        const auto [whole, fromPixels] = shown(std::make_shared<Texture>(page, TextureOptions{.opaque = true}));
+        EXPECT_FALSE(whole);
         ExpectAlike(fromFile, fromPixels);
     }
 }

@@ -16,6 +16,9 @@ constexpr Color32 OpaqueWhite{255, 255, 255, 255};
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Pixels along each side, at least, of a quad whose plain middle is worth filling apart from the rest of it.
+constexpr float SmallestSplit = 128;
+
 /// Two levels of a channel multiplied, as a texel by its corner's colour.
 std::uint8_t Times(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((unsigned{a} * b + 127) / 255); }
 
@@ -319,6 +322,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
             return AddPolygon(filled, nullptr, nullptr);
         }
         if (texture->FadeAcross() && AddFade(corners, *texture->FadeAcross())) return;
+        if (!_aroundPlain && AddAroundPlainMiddle(corners, texture)) return;
     }
     if (_degrees != 0) {
         _upright.assign(corners.begin(), corners.end());
@@ -400,6 +404,64 @@ bool DrawList::AddFade(std::span<const Vertex> corners, const Texture::Fade& fad
         }
         AddPolygon(_fade, nullptr, nullptr);
     }
+    return true;
+}
+
+bool DrawList::AddAroundPlainMiddle(std::span<const Vertex> corners, const Asset<Texture>& texture) {
+    const std::optional<Texture::Plain>& plain = texture->PlainMiddle();
+    if (!plain || plain->color.a != 255 || !IsEven(corners) || corners[0].color.a != 255) return false;
+    // Drawn upright and uncut, a picture is copied about as quickly as a colour is filled.
+    const auto upright = [](const std::array<Vec2, 4>& clip) {
+        return (clip[0].x == clip[1].x && clip[1].y == clip[2].y && clip[2].x == clip[3].x && clip[3].y == clip[0].y) ||
+               (clip[0].y == clip[1].y && clip[1].x == clip[2].x && clip[2].y == clip[3].y && clip[3].x == clip[0].x);
+    };
+    if (_degrees == 0 && IsUprightRectangle(corners) && std::ranges::all_of(_clips, upright)) return false;
+    // A smaller picture of it would be sampled around the middle in other ways than the whole.
+    if (ShrinkLevel(corners, *texture) != 0) return false;
+    const float pixelsPerUnit = ScreenPixelsPerUnit();
+    for (std::size_t edge = 0; edge < 2; ++edge) {
+        if (glm::length(corners[edge + 1].position - corners[edge].position) * pixelsPerUnit < SmallestSplit)
+            return false;
+    }
+    Vec2 low = corners[0].uv, high = low;
+    for (const Vertex& corner : corners) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    // Filtering reaches a texel beyond the middle, and further from a smaller picture of it.
+    const float perPixel = glm::length((corners[1].uv - corners[0].uv) * Vec2(texture->Size())) /
+                           (glm::length(corners[1].position - corners[0].position) * pixelsPerUnit);
+    const float reach = texture->Options().mipmaps ? 2 + 4 * PowerOfTwoAtLeast(std::max(1.0F, perPixel)) : 2;
+    const Vec2 margin = Vec2(reach) / Vec2(texture->Size());
+    const Vec2 from = glm::max(plain->uv.Min() + margin, low), to = glm::min(plain->uv.Max() - margin, high);
+    if (from.x >= to.x || from.y >= to.y || (to - from).x * (to - from).y * 4 < (high - low).x * (high - low).y)
+        return false;
+
+    // Below the middle and above it, then on either side of it and the middle itself, each cut from the same band so
+    // that the parts meet exactly.
+    const auto cut = [&](std::vector<Vertex>& part, int axis, float at, bool below) {
+        const auto side = [&](const Vertex& corner) { return below ? at - corner.uv[axis] : corner.uv[axis] - at; };
+        KeepWhere(part, side, _partScratch);
+    };
+    _parts.resize(5);
+    for (std::vector<Vertex>& part : _parts) part.assign(corners.begin(), corners.end());
+    cut(_parts[0], 1, from.y, true);
+    cut(_parts[1], 1, to.y, false);
+    for (std::size_t index = 2; index < 5; ++index) {
+        cut(_parts[index], 1, from.y, false);
+        cut(_parts[index], 1, to.y, true);
+    }
+    cut(_parts[2], 0, from.x, true);
+    cut(_parts[3], 0, to.x, false);
+    cut(_parts[4], 0, from.x, false);
+    cut(_parts[4], 0, to.x, true);
+    for (Vertex& corner : _parts[4]) {
+        corner.color = {Times(corner.color.r, plain->color.r), Times(corner.color.g, plain->color.g),
+                        Times(corner.color.b, plain->color.b), 255};
+    }
+    _aroundPlain = true;
+    for (std::size_t index = 0; index < 4; ++index) {
+        if (_parts[index].size() >= 3) AddPolygon(_parts[index], texture, nullptr);
+    }
+    _aroundPlain = false;
+    if (_parts[4].size() >= 3) AddPolygon(_parts[4], nullptr, nullptr);
     return true;
 }
 

@@ -120,6 +120,10 @@ private:
     /// shaded by their corners: the software rasterizer fills a shaded colour much more quickly than it samples a
     /// picture, and the picture, filtered, shows the same. False, adding nothing, where the quad isn't drawn evenly.
     bool AddFade(std::span<const Vertex> corners, const Texture::Fade& fade);
+    /// Draws a turned or cut quad of a picture with a plain opaque middle, as a page of paper, as that middle filled
+    /// with its colour and the rest of the picture around it: the software rasterizer fills a colour several times as
+    /// quickly as it samples a turned picture. False, adding nothing, where that isn't worth it.
+    bool AddAroundPlainMiddle(std::span<const Vertex> corners, const Asset<Texture>& texture);
     /// Cuts `corners` to the rectangular clips, in place; false when nothing of them is left.
     bool Clip(std::span<const Vertex>& corners);
     bool Fills(std::span<const Vertex> corners) const;
@@ -132,9 +136,11 @@ private:
     std::vector<Piece> _pieces;
     std::vector<std::array<Vec2, 4>> _clips;
     std::vector<Mask> _masks;
-    std::vector<Vertex> _upright, _clipped, _clipScratch, _fade, _fadeScratch;
+    std::vector<Vertex> _upright, _clipped, _clipScratch, _fade, _fadeScratch, _partScratch;
+    std::vector<std::vector<Vertex>> _parts;
     int _stencilLevel = 0;
     bool _shapingMask = false;
+    bool _aroundPlain = false;  ///< Adding the parts of a picture around its plain middle.
     bool _coversView = false;
     bool _preparing = true;
 };
