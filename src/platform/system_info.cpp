@@ -2,9 +2,12 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -33,6 +36,15 @@ std::string_view LocaleName() {
 }
 
 }  // namespace
+
+void LowerThreadPriority() {
+    // A thread's niceness is its own on Linux. Ten steps give it about a tenth of a core that the others want too.
+    constexpr int Steps = 10, Nicest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(now + Steps, Nicest));
+}
 
 std::string OsDescription() {
     utsname kernel{};

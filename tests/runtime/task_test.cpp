@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -93,6 +96,15 @@ TEST_F(TaskTest, WhenAllFailsWithTheFirstErrorAndOnlyUnobservedErrorsAreLogged) 
     EXPECT_EQ(MessageOf(all.Error()), "seen");
     EXPECT_FALSE(slow.GetTask().IsCompleted());
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("unseen")));
+}
+
+TEST_F(TaskTest, WorkInTheBackgroundRunsAtALowerPriorityThanTheFrameLoop) {
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    auto worker = std::make_shared<int>(0);
+    const Task<> job = Workers::Run([&niceness, worker] { *worker = niceness(); });
+    RunFrames();
+    ASSERT_TRUE(job.IsSucceeded());
+    EXPECT_GT(*worker, niceness());
 }
 
 TEST_F(TaskTest, ACallOnItsOwnThreadHoldsUpNoFrameAndIsStoppedWhenItTakesTooLongOrTheRunEnds) {

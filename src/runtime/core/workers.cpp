@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/system_info.h"
 #include "runtime/core/per_run.h"
 #include "runtime/core/time.h"
 
@@ -80,6 +81,9 @@ private:
     static constexpr std::size_t MaxThreads = 4;
 
     void Serve() {
+        // Decoding a picture or a film's frame ahead must leave the frame loop and the rasterizer's threads the cores
+        // that they want, on a machine with few.
+        Platform::LowerThreadPriority();
         std::unique_lock lock(_mutex);
         while (true) {
             _changed.wait(lock, [this] { return _closing || !_queue.empty(); });
