@@ -487,12 +487,13 @@ int DrawList::ShrinkLevel(std::span<const Vertex> corners, const Texture& textur
     for (const std::size_t edge : {0, 1}) {
         const Vec2 texels = (corners[edge + 1].uv - corners[edge].uv) * Vec2(texture.Size());
         const Vec2 pixels = (corners[edge + 1].position - corners[edge].position) * scale;
-        if (glm::dot(texels, texels) <= 4.1F * glm::dot(pixels, pixels)) return 0;
+        // A side of no length, as where a cut passes through a corner, says nothing of how much it shrinks.
+        if (glm::dot(texels, texels) <= 4.1F * glm::dot(pixels, pixels) || !(glm::dot(pixels, pixels) > 0)) return 0;
         ratios[edge] = glm::dot(texels, texels) / glm::dot(pixels, pixels);
     }
     // The device takes the larger side, less half a level, and the nearest level above that.
-    const float halvings = 0.5F * std::log2(std::max(ratios[0], ratios[1]));
     const int last = static_cast<int>(std::log2(static_cast<float>(std::max(texture.Width(), texture.Height()))));
+    const float halvings = std::min(0.5F * std::log2(std::max(ratios[0], ratios[1])), static_cast<float>(last) + 1);
     return std::clamp(static_cast<int>(std::ceil(halvings)) - 1, 1, std::max(last, 1));
 }
 
