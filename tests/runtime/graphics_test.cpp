@@ -1313,6 +1313,64 @@ TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndL
     }
 }
 
+TEST_F(GraphicsTest, APictureThatFadesFromItsMiddleOutIsDrawnAsShadedRingsOfItsColourAndLooksTheSame) {
+    // A glow: brightest in the middle, fading in three slopes to nothing at the circle inside its edges.
+    const auto glowing = [](bool round) {
+        Pixels glow({64, 64});
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const Vec2 from = (Vec2(x, y) + 0.5F - 32.0F) / 32.0F;
+                const float r = round ? glm::length(from) : std::max(std::abs(from.x), std::abs(from.y));
+                const float alpha = r < 0.3F    ? 255 - 250 * r
+                                    : r < 0.65F ? 180 - 371 * (r - 0.3F)
+                                                : 50 - 143 * (r - 0.65F);
+                glow.At(x, y) = {250, 220, 120,
+                                 static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0F, 255.0F)))};
+            }
+        }
+        return glow;
+    };
+    const auto turned = [](Quad quad, float degrees) {
+        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
+        return quad;
+    };
+    struct Case {
+        const char* what;
+        Quad quad;
+        bool round;
+        bool shaded;  ///< Drawn as rings, when the picture comes from a file.
+    };
+    const Quad whole = MakeQuad({-5, -5, 10, 10});
+    Quad leaning = whole;
+    leaning[1].position.x += 3;
+    const std::vector<Case> cases = {
+        {"enlarged", whole, true, true},
+        {"turned, squeezed and tinted", turned(MakeQuad({-6, -4, 12, 8}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30), true,
+         true},
+        {"its left half, mirrored and stretched", MakeQuad({-5, -5, 10, 10}, {0.5F, 0, -0.5F, 1}), true, true},
+        {"small", MakeQuad({-2, -2, 4, 4}), true, false},
+        {"that isn't round", whole, false, false},
+        {"on a quad that isn't a parallelogram", leaning, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string path = WriteFile("glow.png", glowing(test.round).EncodePng());
+        const auto shown = [&](const Asset<Texture>& texture) {
+            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad);
+            const bool shaded =
+                !AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+            return std::pair(shaded, std::move(screen));
+        };
+        const auto file = std::make_shared<Texture>(path, Vec2i(64, 64), TextureOptions{});
+        const auto [shaded, fromFile] = shown(file);
+        EXPECT_EQ(shaded, test.shaded);
+        EXPECT_EQ(file->FadeAround().has_value(), test.round);
+        const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(glowing(test.round)));
+        EXPECT_FALSE(sampled);
+        ExpectAlike(fromFile, fromPixels);
+    }
+}
+
 TEST_F(GraphicsTest, ATurnedOrCutPageWithAPlainMiddleIsDrawnAsThatColourInsideTheRestOfItAndLooksTheSame) {
     // A page of paper: dotted along its top and bottom, with a darker edge, and plain between.
     constexpr Color32 Paper{255, 247, 230, 255}, Dots{224, 69, 123, 255}, Edge{200, 190, 170, 255};

@@ -657,6 +657,7 @@ bool Device::Upload(Texture& texture, Undecoded undecoded) {
             texture._visibleUv = decoded.visibleUv;
             texture._plainMiddle = decoded.plainMiddle;
             texture._fadeAcross = decoded.fadeAcross;
+            texture._fadeAround = decoded.fadeAround;
         } catch (const FormatError& error) {
             Log::Error("A picture can't be shown: {}", error.what());
             texture._unreadable = true;

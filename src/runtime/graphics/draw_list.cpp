@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "runtime/graphics/fingerprint.h"
@@ -322,6 +323,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
             return AddPolygon(filled, nullptr, nullptr);
         }
         if (texture->FadeAcross() && AddFade(corners, *texture->FadeAcross())) return;
+        if (texture->FadeAround() && AddFadeAround(corners, *texture->FadeAround())) return;
         if (!_aroundPlain && AddAroundPlainMiddle(corners, texture)) return;
     }
     if (_degrees != 0) {
@@ -403,6 +405,77 @@ bool DrawList::AddFade(std::span<const Vertex> corners, const Texture::Fade& fad
             corner.color.a = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0F, 255.0F)));
         }
         AddPolygon(_fade, nullptr, nullptr);
+    }
+    return true;
+}
+
+bool DrawList::AddFadeAround(std::span<const Vertex> corners, const Texture::Fade& fade) {
+    if (!IsEven(corners)) return false;
+    const Vec2 across = corners[1].position - corners[0].position, up = corners[3].position - corners[0].position;
+    const Vec2 acrossUv = corners[1].uv - corners[0].uv, upUv = corners[3].uv - corners[0].uv;
+    const float determinant = Cross(acrossUv, upUv), pixelsPerUnit = ScreenPixelsPerUnit();
+    if (determinant == 0 || std::min(glm::length(across), glm::length(up)) * pixelsPerUnit < SmallestSplit)
+        return false;
+    // Where a place in the picture is drawn, and the largest radius of its circle on the screen, in pixels.
+    const auto placed = [&](Vec2 uv) {
+        const Vec2 from = uv - corners[0].uv;
+        return corners[0].position + across * (Cross(from, upUv) / determinant) +
+               up * (Cross(acrossUv, from) / determinant);
+    };
+    const float radius = std::max(glm::length(placed({1, 0.5F}) - placed({0, 0.5F})),
+                                  glm::length(placed({0.5F, 1}) - placed({0.5F, 0}))) /
+                         2 * pixelsPerUnit;
+    // A side of n is within half a pixel of the circle when 1 - cos(pi / n) <= 0.5 / radius.
+    constexpr int FewestSides = 16, MostSides = 256;
+    const int sides = std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> * std::sqrt(radius))) / 8 * 8 + 8,
+                                 FewestSides, MostSides);
+    Vec2 low = corners[0].uv, high = low;
+    for (const Vertex& corner : corners) low = glm::min(low, corner.uv), high = glm::max(high, corner.uv);
+    const Color32 tint = corners[0].color;
+    const Color32 color{Times(tint.r, fade.color.r), Times(tint.g, fade.color.g), Times(tint.b, fade.color.b), 255};
+    const auto shade = [&](Vertex& corner) {
+        const float at = glm::length(corner.uv - 0.5F) * 2;
+        const auto after = std::ranges::upper_bound(fade.stops, at, {}, &Vec2::x);
+        float opacity = 0;
+        if (after == fade.stops.begin()) opacity = after->y;
+        if (after != fade.stops.begin() && after != fade.stops.end()) {
+            const Vec2 from = *(after - 1), to = *after;
+            opacity = Lerp(from.y, to.y, std::clamp((at - from.x) / (to.x - from.x), 0.0F, 1.0F));
+        }
+        corner.color = color;
+        corner.color.a = static_cast<std::uint8_t>(
+            std::lround(std::clamp(opacity * static_cast<float>(tint.a) / 255, 0.0F, 255.0F)));
+    };
+    const auto point = [&](float distance, int side) {
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(side % sides) / static_cast<float>(sides);
+        const Vec2 uv = Vec2(0.5F) + Vec2(std::cos(angle), std::sin(angle)) * (distance / 2);
+        return Vertex{placed(uv), uv, color};
+    };
+    for (std::size_t stop = 0; stop + 1 < fade.stops.size(); ++stop) {
+        const Vec2 from = fade.stops[stop], to = fade.stops[stop + 1];
+        if (to.x <= from.x || (from.y == 0 && to.y == 0)) continue;
+        // Cut to what the quad shows of the picture only where the ring reaches past it.
+        const bool inside = glm::all(glm::greaterThanEqual(Vec2(0.5F - to.x / 2), low)) &&
+                            glm::all(glm::lessThanEqual(Vec2(0.5F + to.x / 2), high));
+        for (int side = 0; side < sides; ++side) {
+            _fade.clear();
+            if (from.x > 0) _fade.push_back(point(from.x, side));
+            _fade.push_back(point(to.x, side));
+            _fade.push_back(point(to.x, side + 1));
+            _fade.push_back(from.x > 0 ? point(from.x, side + 1) : point(0, 0));
+            if (!inside) {
+                for (int axis = 0; axis < 2; ++axis) {
+                    KeepWhere(
+                        _fade, [&](const Vertex& corner) { return corner.uv[axis] - low[axis]; }, _fadeScratch);
+                    KeepWhere(
+                        _fade, [&](const Vertex& corner) { return high[axis] - corner.uv[axis]; }, _fadeScratch);
+                }
+                if (_fade.size() < 3) continue;
+            }
+            for (Vertex& corner : _fade) shade(corner);
+            AddPolygon(_fade, nullptr, nullptr);
+        }
     }
     return true;
 }

@@ -120,6 +120,11 @@ private:
     /// shaded by their corners: the software rasterizer fills a shaded colour much more quickly than it samples a
     /// picture, and the picture, filtered, shows the same. False, adding nothing, where the quad isn't drawn evenly.
     bool AddFade(std::span<const Vertex> corners, const Texture::Fade& fade);
+    /// Draws a large quad of a picture that fades from its middle out, as a glow, as rings of its colour from each
+    /// stop of the fade to the next, each of short sides that follow its circle within a pixel and shaded by their
+    /// corners; beyond the last ring, as in the corners of the quad, nothing is drawn. False, adding nothing, where the
+    /// quad isn't drawn evenly or is small.
+    bool AddFadeAround(std::span<const Vertex> corners, const Texture::Fade& fade);
     /// Draws a turned or cut quad of a picture with a plain opaque middle, as a page of paper, as that middle filled
     /// with its colour and the rest of the picture around it: the software rasterizer fills a colour several times as
     /// quickly as it samples a turned picture. False, adding nothing, where that isn't worth it.

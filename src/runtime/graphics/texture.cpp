@@ -73,6 +73,47 @@ constexpr std::size_t MostFadeStops = 16;
 /// Levels out of 255 by which a texel may differ from the fade found.
 constexpr float FadeTolerance = 1;
 
+/// The places along a picture's samples (`x`, in order) between which its opacity (`y`) changes evenly: each is as far
+/// on as the line to it passes within the tolerance of every sample on the way. None where there would be too many.
+std::optional<std::vector<Vec2>> EvenStops(std::span<const Vec2> samples, float tolerance) {
+    const auto even = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from + 1; at < to; ++at) {
+            const float t = (samples[at].x - samples[from].x) / (samples[to].x - samples[from].x);
+            if (std::abs(samples[at].y - Lerp(samples[from].y, samples[to].y, t)) > tolerance) return false;
+        }
+        return true;
+    };
+    std::vector<Vec2> stops{samples.front()};
+    for (std::size_t from = 0; from + 1 < samples.size();) {
+        std::size_t to = from + 1;
+        while (to + 1 < samples.size() && even(from, to + 1)) ++to;
+        stops.push_back(samples[to]);
+        if (stops.size() > MostFadeStops) return std::nullopt;
+        from = to;
+    }
+    return stops;
+}
+
+/// The colour of texels that are all of it but for how opaque they are, weighed by how opaque each is; none where one
+/// shows another, as premultiplied, by more than a level, or where all are clear.
+std::optional<Color32> OneColour(const Pixels& pixels) {
+    Vec3 sum(0);
+    float opacity = 0;
+    for (const Color32 texel : pixels.All()) {
+        sum += Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a);
+        opacity += texel.a;
+    }
+    if (opacity == 0) return std::nullopt;
+    const Vec3 color = sum / opacity;
+    for (const Color32 texel : pixels.All()) {
+        const Vec3 shown = Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a) / 255.0F;
+        const Vec3 even = color * static_cast<float>(texel.a) / 255.0F;
+        if (glm::any(glm::greaterThan(glm::abs(shown - even), Vec3(FadeTolerance + 0.5F)))) return std::nullopt;
+    }
+    return Color32{static_cast<std::uint8_t>(std::lround(color.r)), static_cast<std::uint8_t>(std::lround(color.g)),
+                   static_cast<std::uint8_t>(std::lround(color.b)), 255};
+}
+
 /// The fade of a picture whose rows are all alike and whose texels are of one colour. Its stops are at the centres of
 /// texels, where a filtered picture shows each texel as it is, and at the edges, up to which it shows the outermost
 /// ones; between two stops the opacity of every texel lies on the line between theirs.
@@ -83,43 +124,58 @@ std::optional<Texture::Fade> FindFade(const Pixels& pixels) {
     for (int y = 1; y < size.y; ++y) {
         if (!std::ranges::equal(first, all.subspan(static_cast<std::size_t>(y) * size.x, size.x))) return std::nullopt;
     }
-    // The colour, weighed by how opaque each texel is; and each texel must show it, as premultiplied, within a level.
-    Vec3 sum(0);
-    float opacity = 0;
-    for (const Color32 texel : first) {
-        sum += Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a);
-        opacity += texel.a;
+    const std::optional<Color32> color = OneColour(pixels);
+    if (!color) return std::nullopt;
+    std::vector<Vec2> samples{{0, first.front().a}};
+    for (int x = 0; x < size.x; ++x) {
+        samples.emplace_back((static_cast<float>(x) + 0.5F) / static_cast<float>(size.x), first[x].a);
     }
-    if (opacity == 0) return std::nullopt;
-    const Vec3 color = sum / opacity;
-    for (const Color32 texel : first) {
-        const Vec3 shown = Vec3(texel.r, texel.g, texel.b) * static_cast<float>(texel.a) / 255.0F;
-        const Vec3 even = color * static_cast<float>(texel.a) / 255.0F;
-        if (glm::any(glm::greaterThan(glm::abs(shown - even), Vec3(FadeTolerance + 0.5F)))) return std::nullopt;
-    }
-    const auto alpha = [&](int x) { return static_cast<float>(first[static_cast<std::size_t>(x)].a); };
-    const auto centre = [&](int x) { return (static_cast<float>(x) + 0.5F) / static_cast<float>(size.x); };
-    // Each stop is as far on as the line to it passes within the tolerance of every texel on the way.
-    const auto even = [&](int from, int to) {
-        for (int x = from + 1; x < to; ++x) {
-            const float t = static_cast<float>(x - from) / static_cast<float>(to - from);
-            if (std::abs(alpha(x) - Lerp(alpha(from), alpha(to), t)) > FadeTolerance) return false;
-        }
-        return true;
+    samples.emplace_back(1, first.back().a);
+    std::optional<std::vector<Vec2>> stops = EvenStops(samples, FadeTolerance);
+    if (!stops) return std::nullopt;
+    return Texture::Fade{*color, std::move(*stops)};
+}
+
+/// Levels out of 255 by which a texel may differ from the fade around the middle found: one between those on the line
+/// through the middle, along which it is read, is as far from the middle as some place between them, not as a texel.
+constexpr float FadeAroundTolerance = 2;
+
+/// The fade from the middle of a square picture whose texels are of one colour, read along the row through the middle
+/// from there out, up to the first clear texel. Each texel must lie within the tolerance of it at its own distance
+/// from the middle, and those further out than where it ends must be clear, as beyond a glow's edge.
+std::optional<Texture::Fade> FindFadeAround(const Pixels& pixels) {
+    const Vec2i size = pixels.Size();
+    if (size.x != size.y || size.x < 8 || size.x > MostTexelsAcrossFade) return std::nullopt;
+    const std::optional<Color32> color = OneColour(pixels);
+    if (!color) return std::nullopt;
+    const float half = static_cast<float>(size.x) / 2;
+    const auto distance = [&](int x, int y) {
+        return glm::length(Vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) - half) / half;
     };
-    Texture::Fade fade{
-        {static_cast<std::uint8_t>(std::lround(color.r)), static_cast<std::uint8_t>(std::lround(color.g)),
-         static_cast<std::uint8_t>(std::lround(color.b)), 255},
-        {{0, alpha(0)}, {centre(0), alpha(0)}}};
-    for (int from = 0; from < size.x - 1;) {
-        int to = from + 1;
-        while (to + 1 < size.x && even(from, to + 1)) ++to;
-        fade.stops.emplace_back(centre(to), alpha(to));
-        if (fade.stops.size() > MostFadeStops) return std::nullopt;
-        from = to;
+    const int row = size.y / 2;
+    std::vector<Vec2> samples;
+    for (int x = size.x / 2; x < size.x; ++x) {
+        samples.emplace_back(distance(x, row), pixels.At(x, row).a);
+        if (samples.back().y == 0) break;
     }
-    fade.stops.emplace_back(1, alpha(size.x - 1));
-    return fade;
+    if (samples.back().y > FadeAroundTolerance || samples.size() < 2) return std::nullopt;
+    const auto opacity = [&](float at) {
+        if (at <= samples.front().x) return samples.front().y;
+        const auto after = std::ranges::upper_bound(samples, at, {}, &Vec2::x);
+        if (after == samples.end()) return 0.0F;
+        const Vec2 from = *(after - 1), to = *after;
+        return Lerp(from.y, to.y, (at - from.x) / (to.x - from.x));
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (std::abs(static_cast<float>(pixels.At(x, y).a) - opacity(distance(x, y))) > FadeAroundTolerance)
+                return std::nullopt;
+        }
+    }
+    samples.insert(samples.begin(), Vec2(0, samples.front().y));
+    std::optional<std::vector<Vec2>> stops = EvenStops(samples, FadeTolerance);
+    if (!stops) return std::nullopt;
+    return Texture::Fade{*color, std::move(*stops)};
 }
 
 }  // namespace
@@ -148,6 +204,7 @@ void Texture::SetPixels(Pixels pixels) {
     _visibleUv = {0, 0, 1, 1};
     _plainMiddle.reset();
     _fadeAcross.reset();
+    _fadeAround.reset();
     _changedRows = {0, _size.y};
     Touch();
 }
@@ -191,10 +248,12 @@ void Texture::Prepare() {
         const bool fades = !options.alphaOnly && !options.mipmaps && options.filter == TextureFilter::Linear &&
                            options.wrap == TextureWrap::Clamp;
         std::optional<Fade> fadeAcross = fades ? FindFade(pixels) : std::nullopt;
+        std::optional<Fade> fadeAround = fades && !fadeAcross ? FindFadeAround(pixels) : std::nullopt;
         Decoding decoding{Device::PackLevels(std::move(pixels), options)};
         decoding.visibleUv = Device::VisibleUv(decoding.levels.front(), size, options.alphaOnly);
         decoding.plainMiddle = plainMiddle;
         decoding.fadeAcross = std::move(fadeAcross);
+        decoding.fadeAround = std::move(fadeAround);
         return decoding;
     });
     PerRun<TextureBudget>().Track(*this);

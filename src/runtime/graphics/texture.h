@@ -72,6 +72,11 @@ public:
         std::vector<Vec2> stops;
     };
     const std::optional<Fade>& FadeAcross() const { return _fadeAcross; }
+    /// Of a square picture of one colour but for how opaque it is, whose opacity depends only on how far from its
+    /// middle a texel lies, out to nothing inside its edges, as a glow: that colour, and how opaque it is from the
+    /// middle out, as the distances (`x`, in halves of a side) between which the opacity changes evenly. Known of the
+    /// pictures for which `FadeAcross` could be, as it is.
+    const std::optional<Fade>& FadeAround() const { return _fadeAround; }
 
     void Prepare() override;
     bool IsReady() const override;
@@ -110,7 +115,7 @@ private:
         std::vector<std::vector<std::uint8_t>> levels;  ///< In the device's format.
         Rect visibleUv;
         std::optional<Plain> plainMiddle;
-        std::optional<Fade> fadeAcross;
+        std::optional<Fade> fadeAcross, fadeAround;
     };
 
     std::optional<Decoded<Decoding>> _decoding;
@@ -118,7 +123,7 @@ private:
     bool _unreadable = false;
     Rect _visibleUv{0, 0, 1, 1};
     std::optional<Plain> _plainMiddle;
-    std::optional<Fade> _fadeAcross;
+    std::optional<Fade> _fadeAcross, _fadeAround;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 
