@@ -411,6 +411,79 @@ void Device::Clear(Rect area, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+namespace {
+
+/// Below `hidden`, above it, and on either side of it, within `part`.
+std::array<Rect, 4> Around(Rect part, Rect hidden) {
+    return {Rect::Between(part.Min(), {part.Max().x, hidden.y}), Rect::Between({part.x, hidden.Max().y}, part.Max()),
+            Rect::Between({part.x, hidden.y}, {hidden.x, hidden.Max().y}),
+            Rect::Between({hidden.Max().x, hidden.y}, {part.Max().x, hidden.Max().y})};
+}
+
+}  // namespace
+
+Device::Hiders Device::HidersIn(const DrawList& list, Rect area, std::size_t firstBatch, std::size_t endBatch,
+                                Undecoded undecoded) {
+    const std::size_t end = std::min(endBatch, list.Batches().size()), first = std::min(firstBatch, end);
+    return {area, list.View(), area.Size() / list.View().Size(), std::span(list.Batches()).subspan(first, end - first),
+            [this, undecoded](const DrawList::Batch& batch) { return CanDraw(batch, undecoded); }};
+}
+
+// What lies beneath the last thing that hides all of a part need not be drawn there. Such a thing is outside every
+// mask, so each mask beneath it is raised and lowered again before it, and the stencil comes out as it was.
+std::optional<std::size_t> Device::Hiders::AllOf(Rect part) const {
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        const Vec2 min = Pixel(batch.hides.Min()), max = Pixel(batch.hides.Max());
+        if (min.x <= part.x && min.y <= part.y && max.x >= part.Max().x && max.y >= part.Max().y && canDraw(batch)) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// The largest needn't be the best: a card hides more than the picture on it, but the picture hides the card too.
+std::optional<Device::Hiders::Cover> Device::Hiders::BestCover(Rect part, std::size_t first) const {
+    std::optional<Cover> cover;
+    for (std::size_t index = first; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const Vec2 min = glm::max(glm::ceil(Pixel(batch.hides.Min())), part.Min());
+        const Vec2 max = glm::min(glm::floor(Pixel(batch.hides.Max())), part.Max());
+        const Vec2 size = max - min;
+        // Only a plain picture or colour: a painting is held in a picture of its own, and a material may do more.
+        if (size.x < MostlyHidden || size.y < MostlyHidden || batch.material ||
+            dynamic_cast<const RenderTexture*>(batch.texture.get())) {
+            continue;
+        }
+        float saved = 0;
+        for (std::size_t below = first; below < index; ++below) {
+            const Vec2 low = Pixel(batches[below].bounds.Min()), high = Pixel(batches[below].bounds.Max());
+            const Vec2 overlap = glm::max(glm::min(high, max) - glm::max(low, min), Vec2(0));
+            saved += overlap.x * overlap.y;
+        }
+        if ((!cover || saved > cover->saved) && canDraw(batch)) cover = Cover{index, Rect::Between(min, max), saved};
+    }
+    return cover;
+}
+
+std::vector<Rect> Device::Uncovered(const DrawList& list, Rect area, std::span<const Rect> parts,
+                                    std::size_t firstBatch, std::size_t endBatch, Undecoded undecoded) {
+    const Hiders hiders = HidersIn(list, area, firstBatch, endBatch, undecoded);
+    std::vector<Rect> uncovered;
+    for (const Rect& part : parts) {
+        if (hiders.AllOf(part)) continue;
+        const std::optional<Hiders::Cover> cover = hiders.BestCover(part, 0);
+        if (!cover) {
+            uncovered.push_back(part);
+            continue;
+        }
+        for (const Rect& rect : Around(part, cover->pixels)) {
+            if (rect.width > 0 && rect.height > 0) uncovered.push_back(rect);
+        }
+    }
+    return uncovered;
+}
+
 void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::span<const Rect> parts,
                   std::size_t firstBatch, std::size_t endBatch) {
     const Mesh& mesh = list.Geometry();
@@ -428,55 +501,8 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         // A pixel's worth of margin, for rounding; what is no number is drawn.
         return !(max.x + 1 <= part.x || min.x - 1 >= part.Max().x || max.y + 1 <= part.y || min.y - 1 >= part.Max().y);
     };
-    const std::size_t end = std::min(endBatch, list.Batches().size()), first = std::min(firstBatch, end);
-    const std::span<const DrawList::Batch> batches = std::span(list.Batches()).subspan(first, end - first);
-    // What lies beneath the last thing that hides all of a part need not be drawn there. Such a thing is outside every
-    // mask, so each mask beneath it is raised and lowered again before it, and the stencil comes out as it was.
-    const auto firstShown = [&](Rect part) {
-        for (std::size_t index = batches.size(); index-- > 0;) {
-            const DrawList::Batch& batch = batches[index];
-            const Vec2 min = area.Min() + (batch.hides.Min() - view.Min()) * scale;
-            const Vec2 max = area.Min() + (batch.hides.Max() - view.Min()) * scale;
-            if (min.x <= part.x && min.y <= part.y && max.x >= part.Max().x && max.y >= part.Max().y &&
-                CanDraw(batch, undecoded)) {
-                return index;
-            }
-        }
-        return std::size_t{0};
-    };
-    // Of the things that hide some of a part, the one that hides most of what lies beneath it, and the whole pixels
-    // that it hides: beneath it only what lies around them is drawn, as beneath a page. The largest needn't be the
-    // best: a card hides more than the picture on it, but the picture hides the card too.
-    struct Cover {
-        std::size_t batch = 0;
-        Rect pixels;
-        float saved = 0;
-    };
-    const auto bestCover = [&](Rect part, std::size_t first) {
-        std::optional<Cover> cover;
-        for (std::size_t index = first; index < batches.size(); ++index) {
-            const DrawList::Batch& batch = batches[index];
-            const Vec2 min = glm::max(glm::ceil(area.Min() + (batch.hides.Min() - view.Min()) * scale), part.Min());
-            const Vec2 max = glm::min(glm::floor(area.Min() + (batch.hides.Max() - view.Min()) * scale), part.Max());
-            const Vec2 size = max - min;
-            // Only a plain picture or colour: a painting is held in a picture of its own, and a material may do more.
-            if (size.x < MostlyHidden || size.y < MostlyHidden || batch.material ||
-                dynamic_cast<const RenderTexture*>(batch.texture.get())) {
-                continue;
-            }
-            float saved = 0;
-            for (std::size_t below = first; below < index; ++below) {
-                const Vec2 low = area.Min() + (batches[below].bounds.Min() - view.Min()) * scale;
-                const Vec2 high = area.Min() + (batches[below].bounds.Max() - view.Min()) * scale;
-                const Vec2 overlap = glm::max(glm::min(high, max) - glm::max(low, min), Vec2(0));
-                saved += overlap.x * overlap.y;
-            }
-            if ((!cover || saved > cover->saved) && CanDraw(batch, undecoded)) {
-                cover = Cover{index, Rect::Between(min, max), saved};
-            }
-        }
-        return cover;
-    };
+    const Hiders hiders = HidersIn(list, area, firstBatch, endBatch, undecoded);
+    const std::span<const DrawList::Batch> batches = hiders.batches;
     const auto scissor = [](Rect rect) {
         glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
                   static_cast<GLsizei>(rect.height));
@@ -485,17 +511,10 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
     for (const Rect part : parts.empty() ? std::span(&whole, 1) : parts) {
         glEnable(GL_SCISSOR_TEST);
         scissor(part);
-        const std::size_t first = parts.empty() ? 0 : firstShown(part);
-        const std::optional<Cover> cover = bestCover(part, first);
-        // Around the cover: below it, above it, and on either side of it.
+        const std::size_t first = parts.empty() ? 0 : hiders.AllOf(part).value_or(0);
+        const std::optional<Hiders::Cover> cover = hiders.BestCover(part, first);
         std::array<Rect, 4> around{};
-        if (cover) {
-            const Rect hidden = cover->pixels;
-            around = {Rect::Between(part.Min(), {part.Max().x, hidden.y}),
-                      Rect::Between({part.x, hidden.Max().y}, part.Max()),
-                      Rect::Between({part.x, hidden.y}, {hidden.x, hidden.Max().y}),
-                      Rect::Between({hidden.Max().x, hidden.y}, {part.Max().x, hidden.Max().y})};
-        }
+        if (cover) around = Around(part, cover->pixels);
         for (std::size_t index = first; index < batches.size(); ++index) {
             const DrawList::Batch& batch = batches[index];
             if (!parts.empty() && !shows(batch, part)) continue;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/graphics/draw_list.h"
 
@@ -68,6 +72,11 @@ public:
     /// where the machine has few cores, and otherwise drawn, as into the window, where the software rasterizer copies
     /// no faster than it draws.
     void CopyInto(const Asset<RenderTexture>& source, Rect area, std::span<const Rect> parts);
+    /// What of `parts` the list, drawn in `area` from `firstBatch` up to `endBatch`, leaves showing of what lies
+    /// beneath it: less what a thing drawn in a plain colour or picture hides, opaque and outside every mask, as a card
+    /// or a page.
+    std::vector<Rect> Uncovered(const DrawList& list, Rect area, std::span<const Rect> parts, std::size_t firstBatch,
+                                std::size_t endBatch, Undecoded undecoded);
     /// False while its texture is being decoded, or when that failed.
     bool CanDraw(const DrawList::Batch& batch, Undecoded undecoded);
     /// Takes a picture that has been decoded before it is drawn, rather than in the frame that first draws it.
@@ -78,6 +87,27 @@ public:
 
 private:
     struct Program;
+    /// Of the batches of a list drawn in `area`, those that hide some of a part of the target, in its pixels.
+    struct Hiders {
+        /// Of the things that hide some of a part, the one that hides most of what lies beneath it, and the whole
+        /// pixels that it hides: beneath it only what lies around them need be drawn, as beneath a page.
+        struct Cover {
+            std::size_t batch = 0;
+            Rect pixels;
+            float saved = 0;
+        };
+        Rect area, view;
+        Vec2 scale;
+        std::span<const DrawList::Batch> batches;
+        std::function<bool(const DrawList::Batch&)> canDraw;
+
+        Vec2 Pixel(Vec2 at) const { return area.Min() + (at - view.Min()) * scale; }
+        /// The last that hides all of the part.
+        std::optional<std::size_t> AllOf(Rect part) const;
+        /// Among those from `first` on.
+        std::optional<Cover> BestCover(Rect part, std::size_t first) const;
+    };
+    Hiders HidersIn(const DrawList& list, Rect area, std::size_t firstBatch, std::size_t endBatch, Undecoded undecoded);
 
     Program& ProgramFor(const std::string& fragment);
     /// False when a texture can't be had.

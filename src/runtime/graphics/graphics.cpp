@@ -636,7 +636,19 @@ private:
         const Vec2 scale = screen.Size() / Vec2(Screen::Size());
         const std::vector<Rect> parts = Parts(damage, screen);
         if (beneath == Beneath::Picture) {
-            device.CopyInto(_under.picture, screen, parts);
+            // Not where what is drawn over the picture hides it, as a card or a page does.
+            const FrameRecorder::Pass& over = recorder.Passes()[from->pass];
+            const Rect area = Rect::Between(screen.Min() + glm::round(over.area.Min() * scale),
+                                            screen.Min() + glm::round(over.area.Max() * scale));
+            const bool inside = std::ranges::all_of(parts, [&](const Rect& part) {
+                return part.x >= area.x && part.y >= area.y && part.Max().x <= area.Max().x &&
+                       part.Max().y <= area.Max().y;
+            });
+            const std::vector<Rect> shown =
+                inside ? device.Uncovered(over.list, area, parts, from->batch,
+                                          to && to->pass == from->pass ? to->batch : SIZE_MAX, undecoded)
+                       : parts;
+            if (!shown.empty()) device.CopyInto(_under.picture, screen, shown);
         } else if (beneath == Beneath::Cleared && !recorder.CoversScreen()) {
             for (const Rect& part : parts) device.Clear(part, Color::Black);
         }
