@@ -741,7 +741,8 @@ TEST_F(GraphicsTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
          }},
         {"sorted anew", [] { At("A").Get<SpriteRenderer>().SetSortingOrder(5); }},
         {"drawn into", [&] { Graphics::Clear(*target, Color(0, 1, 1, 1)); }},
-        {"a mask turned inside out", [&] { showInside = false; }, false},
+        // Only what is drawn in the mask changes, not all that lies in view.
+        {"a mask turned inside out", [&] { showInside = false; }, true, 320 * 180 / 10},
         {"a clipped shape moved", [&] { masked.x += 0.3F; }},
         {"moved beneath something opaque",
          [] {

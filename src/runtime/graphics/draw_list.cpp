@@ -620,7 +620,7 @@ void DrawList::PopClip() {
 
 void DrawList::BeginMask() {
     AddMaskStep(1);
-    _masks.push_back({_batches.size(), _batches.size()});
+    _masks.push_back({_batches.size(), _batches.size(), _pieces.size() - 1, 0});
     _shapingMask = true;
 }
 
@@ -628,6 +628,7 @@ void DrawList::EndMask(bool showInside) {
     if (!_shapingMask) return;
     AddMaskStep(showInside ? 2 : 3);
     Mask& mask = _masks.back();
+    mask.shapedPiece = _pieces.size() - 1;
     mask.endBatch = _batches.size();
     if (!showInside) {
         // Raise the whole view first, and let the shape lower its part again.
@@ -654,6 +655,18 @@ void DrawList::EndMask(bool showInside) {
 void DrawList::PopMask() {
     if (_masks.empty() || _shapingMask) return;
     AddMaskStep(4);
+    // A mask changes only what is drawn in it, its shape included: the pixels of something drawn in it, shown or hidden
+    // by it, lie within the thing's own bounds, and its steps need touch no more than those.
+    const Mask& mask = _masks.back();
+    std::optional<Rect> inside;
+    for (std::size_t index = mask.beginPiece + 1; index + 1 < _pieces.size(); ++index) {
+        if (index == mask.shapedPiece) continue;
+        const Rect bounds = _pieces[index].bounds;
+        inside = inside ? Union(*inside, bounds) : bounds;
+    }
+    for (const std::size_t step : {mask.beginPiece, mask.shapedPiece, _pieces.size() - 1}) {
+        _pieces[step].bounds = inside.value_or(Rect{});
+    }
     for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
         Batch undo = _batches[index];
         undo.stencil = Stencil::Lower;

@@ -106,11 +106,13 @@ private:
     /// The batches that raised the stencil level, and must be drawn again to lower it.
     struct Mask {
         std::size_t firstBatch = 0, endBatch = 0;
+        /// Its steps among the pieces: where it begins and where its shape ends.
+        std::size_t beginPiece = 0, shapedPiece = 0;
     };
 
     void AddPolygon(std::span<const Vertex> corners, const Asset<Texture>& texture, const Asset<Material>& material);
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, bool opaque);
-    /// A mask's step touches everything in view.
+    /// A mask's step touches everything in view until the mask is popped, and then only what was drawn in it.
     void AddMaskStep(std::uint64_t step);
     Vec2 Upright(Vec2 point) const { return _view.Center() + Turned(point - _view.Center(), -_degrees); }
     /// 0 unless the polygon shows its texture at less than half its size: then the halving of the texture that the
