@@ -443,7 +443,7 @@ std::optional<std::size_t> Device::Hiders::AllOf(Rect part) const {
 }
 
 // The largest needn't be the best: a card hides more than the picture on it, but the picture hides the card too.
-std::optional<Device::Hiders::Cover> Device::Hiders::BestCover(Rect part, std::size_t first) const {
+std::optional<Device::Hiders::Cover> Device::Hiders::BestCover(Rect part, std::size_t first, bool overAll) const {
     std::optional<Cover> cover;
     for (std::size_t index = first; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
@@ -455,8 +455,8 @@ std::optional<Device::Hiders::Cover> Device::Hiders::BestCover(Rect part, std::s
             dynamic_cast<const RenderTexture*>(batch.texture.get())) {
             continue;
         }
-        float saved = 0;
-        for (std::size_t below = first; below < index; ++below) {
+        float saved = overAll ? size.x * size.y : 0;
+        for (std::size_t below = first; below < index && !overAll; ++below) {
             const Vec2 low = Pixel(batches[below].bounds.Min()), high = Pixel(batches[below].bounds.Max());
             const Vec2 overlap = glm::max(glm::min(high, max) - glm::max(low, min), Vec2(0));
             saved += overlap.x * overlap.y;
@@ -472,7 +472,7 @@ std::vector<Rect> Device::Uncovered(const DrawList& list, Rect area, std::span<c
     std::vector<Rect> uncovered;
     for (const Rect& part : parts) {
         if (hiders.AllOf(part)) continue;
-        const std::optional<Hiders::Cover> cover = hiders.BestCover(part, 0);
+        const std::optional<Hiders::Cover> cover = hiders.BestCover(part, 0, true);
         if (!cover) {
             uncovered.push_back(part);
             continue;

@@ -104,8 +104,8 @@ private:
         Vec2 Pixel(Vec2 at) const { return area.Min() + (at - view.Min()) * scale; }
         /// The last that hides all of the part.
         std::optional<std::size_t> AllOf(Rect part) const;
-        /// Among those from `first` on.
-        std::optional<Cover> BestCover(Rect part, std::size_t first) const;
+        /// Among those from `first` on; over something that fills the part, the one that hides most of it.
+        std::optional<Cover> BestCover(Rect part, std::size_t first, bool overAll = false) const;
     };
     Hiders HidersIn(const DrawList& list, Rect area, std::size_t firstBatch, std::size_t endBatch, Undecoded undecoded);
 
