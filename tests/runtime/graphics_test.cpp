@@ -96,6 +96,37 @@ protected:
         });
     }
 
+    static Quad TurnedQuad(Quad quad, float degrees) {
+        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
+        return quad;
+    }
+
+    /// Whether a frame drew a picture without sampling it.
+    static bool DrawnWithoutIt(const FrameRecorder& recorder, const Asset<Texture>& texture) {
+        return !AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
+    }
+
+    /// Shows a quad of a picture read from a file, of which the drawing may know more, and one of the same pixels made
+    /// in memory, which is only ever sampled; expects the two to look alike, and `drawnOtherwise` to hold of how the
+    /// frame drew the one from the file as `expected` says, and never of the other. Gives the one from the file.
+    Asset<Texture> ExpectAlikeFromFile(
+        const Pixels& pixels, TextureOptions options, const Quad& quad, std::optional<std::array<Vec2, 4>> clip,
+        bool expected,
+        const std::function<bool(const FrameRecorder&, const Asset<Texture>&)>& drawnOtherwise = DrawnWithoutIt) {
+        const auto shown = [&](const Asset<Texture>& texture) {
+            auto [recorder, screen] = ShowQuadOverBackdrop(texture, quad, clip);
+            return std::pair(drawnOtherwise(recorder, texture), std::move(screen));
+        };
+        const auto file =
+            std::make_shared<Texture>(WriteFile("picture.png", pixels.EncodePng()), pixels.Size(), options);
+        const auto [otherwise, fromFile] = shown(file);
+        EXPECT_EQ(otherwise, expected);
+        const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(pixels, options));
+        EXPECT_FALSE(sampled);
+        ExpectAlike(fromFile, fromPixels);
+        return file;
+    }
+
     static void ExpectAlike(const Pixels& drawn, const Pixels& expected) {
         for (int y = 0; y < drawn.Size().y; ++y) {
             for (int x = 0; x < drawn.Size().x; ++x)
@@ -1274,10 +1305,6 @@ TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndL
         }
         return fade;
     };
-    const auto turned = [](Quad quad, float degrees) {
-        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
-        return quad;
-    };
     struct Case {
         const char* what;
         Quad quad;
@@ -1289,7 +1316,8 @@ TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndL
     leaning[1].position.x += 3;
     const std::vector<Case> cases = {
         {"enlarged", whole, true, true},
-        {"turned and tinted", turned(MakeQuad({-5, -2, 10, 4}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30), true, true},
+        {"turned and tinted", TurnedQuad(MakeQuad({-5, -2, 10, 4}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30), true,
+         true},
         {"its darkest part, mirrored, as a filled image shows it", MakeQuad({-5, -3, 10, 6}, {0.3F, 0, -0.3F, 1}), true,
          true},
         {"of rows that differ", whole, false, false},
@@ -1297,20 +1325,9 @@ TEST_F(GraphicsTest, APictureThatFadesAcrossIsDrawnAsShadedStripsOfItsColourAndL
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const std::string path = WriteFile("fade.png", fading(test.rowsAlike).EncodePng());
-        const auto shown = [&](const Asset<Texture>& texture) {
-            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad);
-            const bool shaded =
-                !AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
-            return std::pair(shaded, std::move(screen));
-        };
-        const auto file = std::make_shared<Texture>(path, Vec2i(64, 4), TextureOptions{});
-        const auto [shaded, fromFile] = shown(file);
-        EXPECT_EQ(shaded, test.shaded);
+        const Asset<Texture> file =
+            ExpectAlikeFromFile(fading(test.rowsAlike), {}, test.quad, std::nullopt, test.shaded);
         EXPECT_EQ(file->FadeAcross().has_value(), test.rowsAlike);
-        const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(fading(test.rowsAlike)));
-        EXPECT_FALSE(sampled);
-        ExpectAlike(fromFile, fromPixels);
     }
 }
 
@@ -1331,10 +1348,6 @@ TEST_F(GraphicsTest, APictureThatFadesFromItsMiddleOutIsDrawnAsShadedRingsOfItsC
         }
         return glow;
     };
-    const auto turned = [](Quad quad, float degrees) {
-        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
-        return quad;
-    };
     struct Case {
         const char* what;
         Quad quad;
@@ -1346,8 +1359,8 @@ TEST_F(GraphicsTest, APictureThatFadesFromItsMiddleOutIsDrawnAsShadedRingsOfItsC
     leaning[1].position.x += 3;
     const std::vector<Case> cases = {
         {"enlarged", whole, true, true},
-        {"turned, squeezed and tinted", turned(MakeQuad({-6, -4, 12, 8}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30), true,
-         true},
+        {"turned, squeezed and tinted", TurnedQuad(MakeQuad({-6, -4, 12, 8}, {0, 0, 1, 1}, {255, 128, 200, 160}), 30),
+         true, true},
         {"its left half, mirrored and stretched", MakeQuad({-5, -5, 10, 10}, {0.5F, 0, -0.5F, 1}), true, true},
         {"small", MakeQuad({-2, -2, 4, 4}), true, false},
         {"that isn't round", whole, false, false},
@@ -1355,20 +1368,8 @@ TEST_F(GraphicsTest, APictureThatFadesFromItsMiddleOutIsDrawnAsShadedRingsOfItsC
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const std::string path = WriteFile("glow.png", glowing(test.round).EncodePng());
-        const auto shown = [&](const Asset<Texture>& texture) {
-            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad);
-            const bool shaded =
-                !AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
-            return std::pair(shaded, std::move(screen));
-        };
-        const auto file = std::make_shared<Texture>(path, Vec2i(64, 64), TextureOptions{});
-        const auto [shaded, fromFile] = shown(file);
-        EXPECT_EQ(shaded, test.shaded);
+        const Asset<Texture> file = ExpectAlikeFromFile(glowing(test.round), {}, test.quad, std::nullopt, test.shaded);
         EXPECT_EQ(file->FadeAround().has_value(), test.round);
-        const auto [sampled, fromPixels] = shown(std::make_shared<Texture>(glowing(test.round)));
-        EXPECT_FALSE(sampled);
-        ExpectAlike(fromFile, fromPixels);
     }
 }
 
@@ -1382,11 +1383,6 @@ TEST_F(GraphicsTest, ATurnedOrCutPageWithAPlainMiddleIsDrawnAsThatColourInsideTh
             if ((y / 4 == 3 || y / 4 == 24) && x % 12 < 4) page.At(x, y) = Dots;
         }
     }
-    const std::string path = WriteFile("page.png", page.EncodePng());
-    const auto turned = [](Quad quad, float degrees) {
-        for (Vertex& corner : quad) corner.position = Turned(corner.position, degrees);
-        return quad;
-    };
     const std::array<Vec2, 4> fold{Vec2(-9, -8), Vec2(1, 8), Vec2(9, 8), Vec2(9, -8)};
     struct Case {
         const char* what;
@@ -1396,30 +1392,22 @@ TEST_F(GraphicsTest, ATurnedOrCutPageWithAPlainMiddleIsDrawnAsThatColourInsideTh
     };
     const Quad upright = MakeQuad({-4.5F, -4.5F, 9, 9});
     const std::vector<Case> cases = {
-        {"turned", turned(upright, 25), std::nullopt, true},
+        {"turned", TurnedQuad(upright, 25), std::nullopt, true},
         {"upright, cut by a turned fold", upright, fold, true},
-        {"turned and tinted", turned(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 200, 128, 255}), -40),
+        {"turned and tinted", TurnedQuad(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 200, 128, 255}), -40),
          std::nullopt, true},
         {"upright and whole", upright, std::nullopt, false},
-        {"turned, and too small to be worth it", turned(MakeQuad({-2, -2, 4, 4}), 25), std::nullopt, false},
-        {"turned and faded", turned(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 255, 255, 200}), 25),
+        {"turned, and too small to be worth it", TurnedQuad(MakeQuad({-2, -2, 4, 4}), 25), std::nullopt, false},
+        {"turned and faded", TurnedQuad(MakeQuad({-4.5F, -4.5F, 9, 9}, {0, 0, 1, 1}, {255, 255, 255, 200}), 25),
          std::nullopt, false},
+    };
+    const auto split = [](const FrameRecorder& recorder, const Asset<Texture>& texture) {
+        return AnyBatch(recorder, [](const DrawList::Batch& batch) { return !batch.texture; }) &&
+               AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const auto shown = [&](const Asset<Texture>& texture) {
-            auto [recorder, screen] = ShowQuadOverBackdrop(texture, test.quad, test.clip);
-            const bool split =
-                AnyBatch(recorder, [](const DrawList::Batch& batch) { return !batch.texture; }) &&
-                AnyBatch(recorder, [&](const DrawList::Batch& batch) { return batch.texture == texture; });
-            return std::pair(split, std::move(screen));
-        };
-        const auto file = std::make_shared<Texture>(path, Vec2i(96, 112), TextureOptions{.opaque = true});
-        const auto [split, fromFile] = shown(file);
-        EXPECT_EQ(split, test.split);
-        const auto [whole, fromPixels] = shown(std::make_shared<Texture>(page, TextureOptions{.opaque = true}));
-        EXPECT_FALSE(whole);
-        ExpectAlike(fromFile, fromPixels);
+        ExpectAlikeFromFile(page, {.opaque = true}, test.quad, test.clip, test.split, split);
     }
 }
 
