@@ -126,13 +126,14 @@ std::optional<Texture::Fade> FindFade(const Pixels& pixels) {
     }
     const std::optional<Color32> color = OneColour(pixels);
     if (!color) return std::nullopt;
-    std::vector<Vec2> samples{{0, first.front().a}};
+    std::vector<Vec2> samples;
     for (int x = 0; x < size.x; ++x) {
         samples.emplace_back((static_cast<float>(x) + 0.5F) / static_cast<float>(size.x), first[x].a);
     }
-    samples.emplace_back(1, first.back().a);
     std::optional<std::vector<Vec2>> stops = EvenStops(samples, FadeTolerance);
-    if (!stops) return std::nullopt;
+    if (!stops || stops->size() + 2 > MostFadeStops + 1) return std::nullopt;
+    stops->insert(stops->begin(), Vec2(0, first.front().a));
+    stops->emplace_back(1, first.back().a);
     return Texture::Fade{*color, std::move(*stops)};
 }
 
