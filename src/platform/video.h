@@ -33,8 +33,10 @@ struct IVideo {
     /// Waits at most `patience` for the fetching to end first.
     virtual Status GetStatus(std::chrono::milliseconds patience = {}) const = 0;
     /// The picture that shows at this moment; none when it is the one answered last. It takes a few milliseconds, and
-    /// is for one thread at a time. Throws when the stream is damaged.
-    virtual std::optional<Picture> PictureAt(double seconds) = 0;
+    /// is for one thread at a time. Throws when the stream is damaged. A picture takes the bytes of `room`, those of
+    /// one that is no longer shown, and writes into them: new memory for each picture would cost more than its
+    /// conversion.
+    virtual std::optional<Picture> PictureAt(double seconds, std::vector<std::uint8_t>& room) = 0;
     /// Null for a silent video. The stream ends where the buffer does, and may outlive the video.
     virtual std::unique_ptr<ISoundStream> StreamSound() const = 0;
 };

@@ -4,6 +4,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -67,7 +68,7 @@ class PictureDecoder {
 public:
     explicit PictureDecoder(std::shared_ptr<const PacketStore> store) : _track(std::move(store), TrackKind::Pictures) {}
 
-    std::optional<IVideo::Picture> At(double seconds) {
+    std::optional<IVideo::Picture> At(double seconds, std::vector<std::uint8_t>& room) {
         const bool jumped = seconds < _askedFor || _track.IsFarBefore(seconds);
         _askedFor = seconds;
         if (jumped) {
@@ -80,11 +81,11 @@ public:
             if (TimeOf(*_upcoming) > seconds && (due || _converter)) break;
             due = std::move(_upcoming);
         }
-        return due ? std::optional(Convert(*due)) : std::nullopt;
+        return due ? std::optional(Convert(*due, std::move(room))) : std::nullopt;
     }
 
 private:
-    IVideo::Picture Convert(const AVFrame& frame) {
+    IVideo::Picture Convert(const AVFrame& frame, std::vector<std::uint8_t> room) {
         _converter.reset(sws_getCachedContext(_converter.release(), frame.width, frame.height,
                                               static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -96,12 +97,12 @@ private:
         const Frame& converted = _converted;
         Checked(sws_scale_frame(_converter.get(), converted.get(), &frame));
 
-        IVideo::Picture picture{frame.width, frame.height, {}};
-        const std::ptrdiff_t rowSize = 4L * frame.width;
-        picture.rgba.reserve(rowSize * frame.height);
-        for (std::ptrdiff_t row = frame.height - 1; row >= 0; --row) {
-            const std::uint8_t* first = converted->data[0] + row * converted->linesize[0];
-            picture.rgba.insert(picture.rgba.end(), first, first + rowSize);
+        IVideo::Picture picture{frame.width, frame.height, std::move(room)};
+        const std::size_t rowSize = 4UL * frame.width;
+        picture.rgba.resize(rowSize * frame.height);
+        for (int row = 0; row < frame.height; ++row) {
+            std::memcpy(picture.rgba.data() + (frame.height - 1 - row) * rowSize,
+                        converted->data[0] + static_cast<std::ptrdiff_t>(row) * converted->linesize[0], rowSize);
         }
         return picture;
     }
@@ -181,9 +182,9 @@ public:
 
     Status GetStatus(std::chrono::milliseconds patience) const override { return _store->GetStatus(patience); }
 
-    std::optional<Picture> PictureAt(double seconds) override {
+    std::optional<Picture> PictureAt(double seconds, std::vector<std::uint8_t>& room) override {
         if (!_pictures) _pictures.emplace(_store);
-        return _pictures->At(seconds);
+        return _pictures->At(seconds, room);
     }
 
     std::unique_ptr<ISoundStream> StreamSound() const override {

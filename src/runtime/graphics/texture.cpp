@@ -196,18 +196,19 @@ Texture::~Texture() = default;
 
 Pixels Texture::ReadPixels() const { return _path.empty() ? _pixels : Pixels::FromFile(_path); }
 
-void Texture::SetPixels(Pixels pixels) {
+Pixels Texture::SetPixels(Pixels pixels) {
     if (pixels.Size() != _size || !_path.empty()) _gpu.reset();
     _path.clear();
     _decoding.reset();
     _size = pixels.Size();
-    _pixels = std::move(pixels);
+    Pixels previous = std::exchange(_pixels, std::move(pixels));
     _visibleUv = {0, 0, 1, 1};
     _plainMiddle.reset();
     _fadeAcross.reset();
     _fadeAround.reset();
     _changedRows = {0, _size.y};
     Touch();
+    return previous;
 }
 
 void Texture::SetBlock(Vec2i origin, const Pixels& block) {

@@ -39,8 +39,9 @@ public:
 
     /// A copy of its pixels. For a texture from a file this decodes it, so read once. Throws `FormatError`.
     virtual Pixels ReadPixels() const;
-    /// Replaces all pixels; the size may change.
-    void SetPixels(Pixels pixels);
+    /// Replaces all pixels; the size may change. Gives back those that it had, if it was made from pixels, whose memory
+    /// can be used again.
+    Pixels SetPixels(Pixels pixels);
     /// Replaces a rectangle of a texture that was made from pixels. Only the changed rows are sent to the device.
     void SetBlock(Vec2i origin, const Pixels& block);
 

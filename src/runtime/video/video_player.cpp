@@ -58,6 +58,7 @@ void VideoPlayer::OnDisabled() {
     if (_audioSource) _audioSource->SetClip(nullptr);
     _video.reset();
     _decoding = {};
+    _room = {};
     _duration = _buffered = 0;
     _shownPosition = -1;
     _wantsToPlay = _running = _started = _finished = false;
@@ -123,15 +124,21 @@ void VideoPlayer::SetRunning(bool running) {
 
 Task<> VideoPlayer::ShowPictureAt(float seconds) {
     _shownPosition = seconds;
-    const auto result = std::make_shared<std::optional<Platform::IVideo::Picture>>();
-    const Task<> decoding = Workers::Run([result, seconds, video = _video] { *result = video->PictureAt(seconds); });
+    struct Decoded {
+        std::vector<std::uint8_t> room;
+        std::optional<Platform::IVideo::Picture> picture;
+    };
+    const auto result = std::make_shared<Decoded>(std::move(_room));
+    const Task<> decoding =
+        Workers::Run([result, seconds, video = _video] { result->picture = video->PictureAt(seconds, result->room); });
     co_await decoding;
-    if (!*result) co_return;
+    _room = std::move(result->room);
+    if (!result->picture) co_return;
 
-    Platform::IVideo::Picture& picture = **result;
+    Platform::IVideo::Picture& picture = *result->picture;
     Pixels pixels({picture.width, picture.height}, std::move(picture.rgba));
     if (_picture) {
-        _picture->SetPixels(std::move(pixels));
+        _room = _picture->SetPixels(std::move(pixels)).Release();
     } else {
         _picture = std::make_shared<Texture>(std::move(pixels), TextureOptions{.opaque = true});
     }

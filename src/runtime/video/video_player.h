@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/scene/component.h"
 
@@ -61,6 +63,7 @@ private:
     Step _playing;
     std::shared_ptr<Platform::IVideo> _video;
     Asset<Texture> _picture;
+    std::vector<std::uint8_t> _room;  ///< The bytes of a picture shown before, for the next one.
     Task<> _decoding;
     // In seconds.
     float _duration = 0;
