@@ -612,6 +612,58 @@ TEST(DrawListTest, WhatIsOpaqueHidesAnUprightRectangleWhollyInsideIt) {
     }
 }
 
+TEST(DrawListTest, ABatchOfEvenlyShadedUprightRectanglesIsToldFromOneWithOtherTriangles) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Vertex>> polygons;
+        bool rectangles;
+    };
+    const auto quad = [](Rect rect, std::array<std::uint8_t, 4> alphas = {255, 255, 255, 255}) {
+        std::vector<Vertex> corners;
+        for (std::size_t corner = 0; const Vertex& vertex : MakeQuad(rect)) {
+            corners.push_back(vertex);
+            corners.back().color.a = alphas[corner++];
+        }
+        return corners;
+    };
+    std::vector<Vertex> turned = quad({1, 1, 2, 2});
+    for (Vertex& corner : turned) corner.position = Vec2(corner.position.x + corner.position.y / 4, corner.position.y);
+    const std::vector<Vertex> triangle(turned.begin(), turned.begin() + 3);
+    const std::vector<Case> cases = {
+        {"upright rectangles", {quad({0, 0, 2, 1}), quad({3, 3, 1, 1})}, true},
+        {"one that fades evenly from one side to the other", {quad({0, 0, 2, 1}, {0, 0, 200, 200})}, true},
+        {"one with a corner fainter than the others", {quad({0, 0, 2, 1}, {255, 255, 255, 100})}, false},
+        {"one that is turned", {quad({0, 0, 2, 1}), turned}, false},
+        {"a triangle after a rectangle", {quad({0, 0, 2, 1}), triangle}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        DrawList list;
+        list.Begin({-10, -10, 20, 20}, {200, 200});
+        for (const std::vector<Vertex>& polygon : test.polygons) {
+            Mesh mesh;
+            mesh.vertices = polygon;
+            mesh.triangles = {0, 1, 2};
+            if (polygon.size() == 4) mesh.triangles.insert(mesh.triangles.end(), {0, 2, 3});
+            list.AddMesh(mesh, Mat4(1), nullptr, nullptr);
+        }
+        ASSERT_EQ(list.Batches().size(), 1U);
+        EXPECT_EQ(list.Batches().front().rectangles, test.rectangles);
+    }
+}
+
+TEST(DeviceTest, DrawsWithAShaderThatReadsThreeValuesAreCutIntoRunsOfWholeRectangles) {
+    // The software rasterizer takes as many vertices at a time as fit in 4 KB, of four floats for the position and
+    // for each value read; with three that is 64, an odd number of triangles.
+    EXPECT_EQ(Device::LongestSoftwareDraw("void main() { fragColor = texture(_MainTex, vUv) * vColor; }"), 0U);
+    EXPECT_EQ(Device::LongestSoftwareDraw("void main() { fragColor = vColor * texture(_MainTex, vUv).a * vUv2.x; }"),
+              60U);
+    // A name that only begins like one of them reads nothing.
+    EXPECT_EQ(Device::LongestSoftwareDraw("float vUvScale; void main() { fragColor = vColor * vUv1.x * vUvScale; }"),
+              0U);
+    EXPECT_EQ(Device::LongestSoftwareDraw("void main() { fragColor = vColor * vUv.x * vUv1.x * vUv3.x; }"), 48U);
+}
+
 TEST(DamageTest, EachPieceWithoutACounterpartDamagesItsPixelsAndNothingElse) {
     struct Case {
         const char* what;

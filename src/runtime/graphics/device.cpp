@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,26 @@ GpuTexture::~GpuTexture() {
     *total -= bytes;
 }
 
+std::uint32_t Device::LongestSoftwareDraw(std::string_view fragment) {
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::uint32_t read = 0;
+    for (const std::string_view varying : {"vColor", "vUv", "vUv1", "vUv2", "vUv3"}) {
+        for (std::size_t at = fragment.find(varying); at != std::string_view::npos;
+             at = fragment.find(varying, at + 1)) {
+            const std::size_t after = at + varying.size();
+            if ((at == 0 || !isNamePart(fragment[at - 1])) &&
+                (after == fragment.size() || !isNamePart(fragment[after]))) {
+                ++read;
+                break;
+            }
+        }
+    }
+    constexpr std::uint32_t RunBytes = 4096, ValueBytes = 16, MostVertices = 1024;
+    std::uint32_t run = std::min(MostVertices, RunBytes / (ValueBytes * (1 + read)));
+    run -= run % 3;
+    return run % 6 == 0 ? 0 : run - 3;
+}
+
 struct Device::Program {
     struct Property {
         std::string name;
@@ -180,6 +201,7 @@ struct Device::Program {
             Log::Error("This shader can't be used: {}", fragment);
             return;
         }
+        longestDraw = LongestSoftwareDraw(fragment);
         GLint count = 0;
         glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &count);
         for (GLint index = 0; index < count; ++index) AddUniform(index);
@@ -208,6 +230,7 @@ struct Device::Program {
 
     GLuint name = glCreateProgram();
     GLint linked = 0;
+    std::uint32_t longestDraw = 0;
     GLint view = -1, tint = -1, mapping = -1;
     std::vector<Property> properties;
 };
@@ -344,6 +367,8 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
     Platform::RequireGlContext();
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    _softwareRuns = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") !=
+                    std::string_view::npos;
     _copiesPictures = DrawingCores() < ManyCores;
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -513,6 +538,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
         scissor(part);
         const std::size_t first = parts.empty() ? 0 : hiders.AllOf(part).value_or(0);
         const std::optional<Hiders::Cover> cover = hiders.BestCover(part, first);
+        Run run;
         std::array<Rect, 4> around{};
         if (cover) around = Around(part, cover->pixels);
         for (std::size_t index = first; index < batches.size(); ++index) {
@@ -522,9 +548,14 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
             SetBlend(batch);
             AttachStencil(batch.stencil != DrawList::Stencil::Ignore);
             SetStencil(batch.stencil, batch.stencilLevel);
+            CutBefore(hiders, index, part, run);
             const auto draw = [&] {
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                               reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                const std::uint32_t most = _longestDraw != 0 ? _longestDraw : batch.indexCount;
+                for (std::uint32_t done = 0; done < batch.indexCount; done += most) {
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(most, batch.indexCount - done)),
+                                   GL_UNSIGNED_INT,
+                                   reinterpret_cast<const void*>((batch.firstIndex + done) * sizeof(std::uint32_t)));
+                }
             };
             if (!cover || index >= cover->batch) {
                 draw();
@@ -540,6 +571,34 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
     }
     glDisable(GL_SCISSOR_TEST);
     SetStencil(DrawList::Stencil::Ignore, 0);
+}
+
+void Device::CutBefore(const Hiders& hiders, std::size_t index, Rect part, Run& run) const {
+    const DrawList::Batch& batch = hiders.batches[index];
+    // With a stencil buffer attached, nothing is drawn on the fast path.
+    if (!_softwareRuns || batch.stencil != DrawList::Stencil::Ignore) return;
+    // Below this share of the part in rectangles, starting the rasterizer on what is drawn so far costs more than it
+    // saves.
+    constexpr float WorthCutting = 1.0F / 16;
+    const float worth = WorthCutting * part.width * part.height;
+    const auto pixels = [&](const DrawList::Batch& drawn) {
+        const Vec2 min = glm::max(hiders.Pixel(drawn.bounds.Min()), part.Min());
+        const Vec2 max = glm::min(hiders.Pixel(drawn.bounds.Max()), part.Max());
+        return std::max(0.0F, max.x - min.x) * std::max(0.0F, max.y - min.y);
+    };
+    if (!batch.rectangles && !run.amongTriangles) {
+        if (run.rectangles >= worth) glFlush();
+        run = {.amongTriangles = true};
+    } else if (batch.rectangles && run.amongTriangles) {
+        // What follows, up to the next batch of other triangles.
+        float ahead = 0;
+        for (std::size_t next = index; next < hiders.batches.size() && hiders.batches[next].rectangles; ++next) {
+            ahead += pixels(hiders.batches[next]);
+        }
+        if (ahead >= worth) glFlush();
+        run = {};
+    }
+    if (batch.rectangles) run.rectangles += pixels(batch);
 }
 
 void Device::Copy(const RenderTexture& source, RenderTexture& target) {
@@ -607,6 +666,7 @@ bool Device::Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded) {
                                         : batch.tinted || tint != Color::White        ? TintFragment
                                                                                       : CopyFragment);
     if (!program.linked) return false;
+    _longestDraw = _softwareRuns ? program.longestDraw : 0;
     glUseProgram(program.name);
     glUniform4f(program.view, view.Center().x, view.Center().y, 2 / view.width, 2 / view.height);
     glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);

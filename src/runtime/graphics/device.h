@@ -31,7 +31,8 @@ struct GpuTexture {
 /// The only class that speaks OpenGL. Making it makes sure of a context.
 ///
 /// Software rasterizers are several times faster on B, G, R, A pictures without a stencil buffer, sampled without
-/// mipmaps by a shader that does no more than multiply, so it keeps to that wherever the picture allows.
+/// mipmaps by a shader that does no more than multiply, in tiles that hold only upright rectangles, so it keeps to that
+/// wherever the picture allows.
 class Device {
 public:
     /// Whether a draw waits for a texture that is still being decoded, or leaves it out.
@@ -49,6 +50,12 @@ public:
     static std::size_t TextureBytes();
     /// Of the shaders, which are made at their first use.
     static int ProgramCount();
+    /// The software rasterizer takes a draw's triangles in runs of as many vertices as fit in 4 KB, each holding its
+    /// position and each value that the fragment shader reads, four floats apiece. Two triangles that make an upright
+    /// rectangle it draws as one, which keeps the tiles that they cover on its fast path, but only in a run of whole
+    /// pairs. For a shader whose runs hold an odd number of triangles, the most indices that a draw may have so that
+    /// it is one run of whole pairs; 0 for any other.
+    static std::uint32_t LongestSoftwareDraw(std::string_view fragment);
 
     Device();
     Device(const Device&) = delete;
@@ -109,6 +116,18 @@ private:
     };
     Hiders HidersIn(const DrawList& list, Rect area, std::size_t firstBatch, std::size_t endBatch, Undecoded undecoded);
 
+    /// Of the batches drawn into a part since the software rasterizer was last started on what is drawn: whether the
+    /// last was of other triangles than rectangles, and how many of the part's pixels the rectangles after the last
+    /// such batch covered.
+    struct Run {
+        bool amongTriangles = false;
+        float rectangles = 0;
+    };
+    /// The software rasterizer draws a tile quickly only while it holds nothing but upright rectangles. Started on
+    /// all drawn so far before a run of batches of other triangles, and again after it, it keeps the rectangles that
+    /// fill most tiles of a part from being drawn as slowly as the few triangles among them. Does so before the batch
+    /// at `index`, about to be drawn into `part`, where it is worth it.
+    void CutBefore(const Hiders& hiders, std::size_t index, Rect part, Run& run) const;
     Program& ProgramFor(const std::string& fragment);
     /// False when a texture can't be had.
     bool Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded);
@@ -124,6 +143,10 @@ private:
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     bool _hasBgra = false;
     bool _copiesPictures = false;
+    /// Whether the renderer is the software one that draws are shaped for (see `LongestSoftwareDraw` and `CutBefore`).
+    bool _softwareRuns = false;
+    /// Of the program in use, 0 when any is fine.
+    std::uint32_t _longestDraw = 0;
     const RenderTexture* _target = nullptr;
     unsigned _stencil = 0;  ///< That of the target, when it has one.
     bool _stencilAttached = false;

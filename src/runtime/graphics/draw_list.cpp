@@ -190,6 +190,23 @@ bool IsEven(std::span<const Vertex> quad) {
            parallelogram([](const Vertex& corner) { return corner.uv; }, 1e-4F);
 }
 
+/// Whether the corners, in order round the edge, make an upright rectangle across which colour and texture
+/// coordinates change evenly, exactly so.
+bool IsEvenRectangle(std::span<const Vertex> corners) {
+    if (corners.size() != 4) return false;
+    const Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
+    const bool upright = (a.position.x == b.position.x && c.position.x == d.position.x &&
+                          b.position.y == c.position.y && a.position.y == d.position.y) ||
+                         (a.position.y == b.position.y && c.position.y == d.position.y &&
+                          b.position.x == c.position.x && a.position.x == d.position.x);
+    if (!upright || a.uv - d.uv != b.uv - c.uv || a.uv - b.uv != d.uv - c.uv) return false;
+    const auto even = [&](std::uint8_t Color32::*channel) {
+        const int ca = a.color.*channel, cb = b.color.*channel, cc = c.color.*channel, cd = d.color.*channel;
+        return ca - cd == cb - cc && ca - cb == cd - cc;
+    };
+    return even(&Color32::r) && even(&Color32::g) && even(&Color32::b) && even(&Color32::a);
+}
+
 /// Whether the corners are those of an upright rectangle, each once. They are compared with the lowest and highest
 /// of them, not with the ends of their bounds: a rectangle's width added to its left rarely gives its right exactly.
 bool IsUprightRectangle(std::span<const Vertex> corners) {
@@ -376,6 +393,7 @@ void DrawList::AddPolygon(std::span<const Vertex> corners, const Asset<Texture>&
                        static_cast<std::uint32_t>(corners.size())});
     batch.level = firstInBatch || batch.level == level ? level : Batch::MixedLevels;
     batch.tinted |= std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != OpaqueWhite; });
+    batch.rectangles = batch.rectangles && IsEvenRectangle(corners);
     _mesh.vertices.insert(_mesh.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
         _mesh.triangles.insert(_mesh.triangles.end(), {first, first + corner - 1, first + corner});

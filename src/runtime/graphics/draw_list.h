@@ -54,6 +54,9 @@ public:
         Asset<Material> material;
         bool opaque = false;  ///< Needs no blending.
         bool tinted = false;  ///< Some vertex isn't white.
+        /// Each polygon an upright rectangle across which colour and texture coordinates change evenly, which the
+        /// software rasterizer draws more quickly than triangles.
+        bool rectangles = true;
         /// The halving of its texture that all of it is shown from, 0 being the texture itself, or `MixedLevels`
         /// when what it shows is shrunk by different amounts, and each pixel is sampled from the halving that suits it.
         int level = 0;
