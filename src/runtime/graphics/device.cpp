@@ -91,7 +91,9 @@ constexpr int MostTexelsWithMipmaps = 256 * 256;
 constexpr float MostlyHidden = 64;
 
 /// On fewer cores than this, one thread copies a picture into another more quickly than the software rasterizer draws
-/// it on all of them; on more, drawing it is as quick, and the copy would hold up the rest of the frame's drawing.
+/// it on all of them; on more, drawing it is as quick, and the copy would hold up the rest of the frame's drawing. On
+/// more, waking all of the rasterizer's threads again within a frame also costs more than keeping to its fast path
+/// saves.
 constexpr int ManyCores = 8;
 
 /// Those that the process may run on, or as many as the software rasterizer is told to draw with, if fewer.
@@ -370,6 +372,7 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
     _softwareRuns = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") !=
                     std::string_view::npos;
     _copiesPictures = DrawingCores() < ManyCores;
+    _startsBetweenRuns = _softwareRuns && DrawingCores() < ManyCores;
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
@@ -576,7 +579,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
 void Device::CutBefore(const Hiders& hiders, std::size_t index, Rect part, Run& run) const {
     const DrawList::Batch& batch = hiders.batches[index];
     // With a stencil buffer attached, nothing is drawn on the fast path.
-    if (!_softwareRuns || batch.stencil != DrawList::Stencil::Ignore) return;
+    if (!_startsBetweenRuns || batch.stencil != DrawList::Stencil::Ignore) return;
     // Below this share of the part in rectangles, starting the rasterizer on what is drawn so far costs more than it
     // saves.
     constexpr float WorthCutting = 1.0F / 16;
