@@ -92,8 +92,8 @@ constexpr float MostlyHidden = 64;
 
 /// On fewer cores than this, one thread copies a picture into another more quickly than the software rasterizer draws
 /// it on all of them; on more, drawing it is as quick, and the copy would hold up the rest of the frame's drawing. On
-/// more, waking all of the rasterizer's threads again within a frame also costs more than keeping to its fast path
-/// saves.
+/// more, draws are not shaped for its fast path either: waking all its threads again within a frame costs more than
+/// that saves.
 constexpr int ManyCores = 8;
 
 /// Those that the process may run on, or as many as the software rasterizer is told to draw with, if fewer.
@@ -369,10 +369,10 @@ Device::Device() : _white(Pixels({1, 1}, Color32{255, 255, 255, 255})) {
     Platform::RequireGlContext();
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-    _softwareRuns = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") !=
-                    std::string_view::npos;
     _copiesPictures = DrawingCores() < ManyCores;
-    _startsBetweenRuns = _softwareRuns && DrawingCores() < ManyCores;
+    _shapesDraws =
+        _copiesPictures && std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") !=
+                               std::string_view::npos;
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
@@ -579,7 +579,7 @@ void Device::Draw(const DrawList& list, Rect area, Undecoded undecoded, std::spa
 void Device::CutBefore(const Hiders& hiders, std::size_t index, Rect part, Run& run) const {
     const DrawList::Batch& batch = hiders.batches[index];
     // With a stencil buffer attached, nothing is drawn on the fast path.
-    if (!_startsBetweenRuns || batch.stencil != DrawList::Stencil::Ignore) return;
+    if (!_shapesDraws || batch.stencil != DrawList::Stencil::Ignore) return;
     // Below this share of the part in rectangles, starting the rasterizer on what is drawn so far costs more than it
     // saves.
     constexpr float WorthCutting = 1.0F / 16;
@@ -669,7 +669,7 @@ bool Device::Use(const DrawList::Batch& batch, Rect view, Undecoded undecoded) {
                                         : batch.tinted || tint != Color::White        ? TintFragment
                                                                                       : CopyFragment);
     if (!program.linked) return false;
-    _longestDraw = _softwareRuns ? program.longestDraw : 0;
+    _longestDraw = _shapesDraws ? program.longestDraw : 0;
     glUseProgram(program.name);
     glUniform4f(program.view, view.Center().x, view.Center().y, 2 / view.width, 2 / view.height);
     glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);

@@ -143,10 +143,9 @@ private:
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     bool _hasBgra = false;
     bool _copiesPictures = false;
-    /// Whether the renderer is the software one that draws are shaped for (see `LongestSoftwareDraw`).
-    bool _softwareRuns = false;
-    /// Whether the software rasterizer is started between runs of rectangles and of other triangles (see `CutBefore`).
-    bool _startsBetweenRuns = false;
+    /// Whether the renderer is the software one, on few enough cores that draws are shaped for its fast path (see
+    /// `LongestSoftwareDraw` and `CutBefore`).
+    bool _shapesDraws = false;
     /// Of the program in use, 0 when any is fine.
     std::uint32_t _longestDraw = 0;
     const RenderTexture* _target = nullptr;
